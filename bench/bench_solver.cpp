@@ -1,6 +1,6 @@
 // Solver and generator timings: the shipped quests' puzzles and positions needing 40+ moves.
-#include "puzzle/Generator.h"
-#include "puzzle/Solver.h"
+#include "rules/puzzle/Generator.h"
+#include "rules/puzzle/Solver.h"
 
 #include <benchmark/benchmark.h>
 

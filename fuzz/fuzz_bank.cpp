@@ -1,7 +1,7 @@
 // Sample banks and the WAV files the bank tool reads: any bytes, no crash, no hang, and no
 // more sample data kept than the input holds.
-#include "audio/FsbBank.h"
-#include "audio/WavFile.h"
+#include "rules/audio/FsbBank.h"
+#include "rules/audio/WavFile.h"
 
 #include <cstdint>
 #include <cstdlib>

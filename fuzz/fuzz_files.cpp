@@ -1,11 +1,11 @@
 // Fuzzes the readers of the game's own text files and of puzzle records: the player file,
 // the current-Explorer file, the settings file, a quest's puzzle list.
-#include "common/GeneralFunctions.h"
-#include "common/TextFile.h"
-#include "puzzle/BoardModel.h"
-#include "puzzle/Solver.h"
-#include "quests/PlayerData.h"
-#include "quests/QuestMap.h"
+#include "rules/common/GeneralFunctions.h"
+#include "rules/common/TextFile.h"
+#include "rules/puzzle/BoardModel.h"
+#include "rules/puzzle/Solver.h"
+#include "rules/quests/PlayerData.h"
+#include "rules/quests/QuestMap.h"
 
 #include <cstddef>
 #include <cstdint>

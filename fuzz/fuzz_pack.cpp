@@ -1,9 +1,9 @@
 // Resource packs: headers and resource tree, strings, bitmaps, icon groups and the picture
 // stream, from any bytes. An input that starts with "lt" is also read as a picture stream.
-#include "packs/PeImages.h"
-#include "packs/PeResources.h"
-#include "packs/cIstream.h"
-#include "packs/cResDll.h"
+#include "rules/packs/PeImages.h"
+#include "rules/packs/PeResources.h"
+#include "platform/packs/cIstream.h"
+#include "platform/packs/cResDll.h"
 
 #include <QImage>
 

@@ -1,13 +1,14 @@
 // The SDL_mixer sound library, heard through SDL's "disk" driver: every device session
 // writes what it mixed (16-bit stereo at 44100 Hz) to SDL_DISKAUDIOFILE, which we read back.
+#include "testing/SequenceRandom.h"
 #include "OggTone.h"
 
-#include "audio/FsbBank.h"
-#include "audio/SdlSoundLibrary.h"
-#include "audio/SoundSystem.h"
-#include "audio/WavFile.h"
-#include "common/GeneralFunctions.h"
-#include "common/VbTimer.h"
+#include "rules/audio/FsbBank.h"
+#include "platform/audio/SdlSoundLibrary.h"
+#include "rules/audio/SoundSystem.h"
+#include "rules/audio/WavFile.h"
+#include "rules/common/GeneralFunctions.h"
+#include "platform/common/VbTimer.h"
 
 #include <gtest/gtest.h>
 

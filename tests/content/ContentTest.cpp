@@ -1,8 +1,8 @@
 // Checks what the content build delivers in data/: every picture the game asks for, at its
 // exact size; packs that answer every lookup the game makes; sounds and music that decode and
 // are audible; and that the generators write the same bytes twice.
-#include "audio/FsbBank.h"
-#include "packs/cResDll.h"
+#include "rules/audio/FsbBank.h"
+#include "platform/packs/cResDll.h"
 
 #include <gtest/gtest.h>
 

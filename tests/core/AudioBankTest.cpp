@@ -1,6 +1,6 @@
 // Sample banks (FSB3/FSB4) and the WAV files they are made from.
-#include "audio/FsbBank.h"
-#include "audio/WavFile.h"
+#include "rules/audio/FsbBank.h"
+#include "rules/audio/WavFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // The sound state machine against the recording library: effects, the menus, the fades.
-#include "audio/RecordingSoundLibrary.h"
-#include "audio/SoundSystem.h"
-#include "common/GeneralFunctions.h"
-#include "common/VbTimer.h"
+#include "testing/SequenceRandom.h"
+#include "testing/RecordingSoundLibrary.h"
+#include "rules/audio/SoundSystem.h"
+#include "rules/common/GeneralFunctions.h"
+#include "platform/common/VbTimer.h"
 
 #include <gtest/gtest.h>
 

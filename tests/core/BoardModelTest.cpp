@@ -1,5 +1,5 @@
-#include "puzzle/BoardModel.h"
-#include "puzzle/Dragging.h"
+#include "rules/puzzle/BoardModel.h"
+#include "rules/puzzle/Dragging.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "common/GeneralFunctions.h"
+#include "testing/SequenceRandom.h"
+#include "rules/common/GeneralFunctions.h"
 
 #include <gtest/gtest.h>
 

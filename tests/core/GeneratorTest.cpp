@@ -1,5 +1,5 @@
-#include "puzzle/Generator.h"
-#include "puzzle/Solver.h"
+#include "rules/puzzle/Generator.h"
+#include "rules/puzzle/Solver.h"
 
 #include <gtest/gtest.h>
 

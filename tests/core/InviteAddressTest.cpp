@@ -1,4 +1,4 @@
-#include "common/InviteAddress.h"
+#include "rules/common/InviteAddress.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,10 +1,10 @@
 // Damaged and hostile modules: the reader refuses them, or answers "no such resource",
 // without crashing, looping or allocating what the file does not hold.
-#include "packs/PeImages.h"
-#include "packs/PeResources.h"
-#include "packs/PeWriter.h"
-#include "packs/cIstream.h"
-#include "packs/cResDll.h"
+#include "rules/packs/PeImages.h"
+#include "rules/packs/PeResources.h"
+#include "rules/packs/PeWriter.h"
+#include "platform/packs/cIstream.h"
+#include "platform/packs/cResDll.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 // cResDll over packs made by binutils (PE32 and PE32+) and by our own writer, all from the
 // same sources in tests/data/packs/src, compared with those sources.
-#include "packs/PackManifest.h"
-#include "packs/PeResources.h"
-#include "packs/cIstream.h"
-#include "packs/cResDll.h"
+#include "rules/packs/PackManifest.h"
+#include "rules/packs/PeResources.h"
+#include "platform/packs/cIstream.h"
+#include "platform/packs/cResDll.h"
 
 #include <QBuffer>
 #include <QImageReader>

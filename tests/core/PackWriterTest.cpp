@@ -1,8 +1,8 @@
 // The module writer and the manifest: what ravelpack build writes and which lines it refuses.
-#include "packs/PackManifest.h"
-#include "packs/PeResources.h"
-#include "packs/PeWriter.h"
-#include "packs/cResDll.h"
+#include "rules/packs/PackManifest.h"
+#include "rules/packs/PeResources.h"
+#include "rules/packs/PeWriter.h"
+#include "platform/packs/cResDll.h"
 
 #include <QTemporaryDir>
 

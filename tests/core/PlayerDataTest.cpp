@@ -1,6 +1,7 @@
-#include "quests/PlayerData.h"
-#include "quests/QuestMap.h"
-#include "common/GeneralFunctions.h"
+#include "testing/SequenceRandom.h"
+#include "rules/quests/PlayerData.h"
+#include "rules/quests/QuestMap.h"
+#include "rules/common/GeneralFunctions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The puzzle lists of the shipped quests: every record sound, and the quests shaped as promised.
-#include "puzzle/Generator.h"
-#include "puzzle/Solver.h"
+#include "rules/puzzle/Generator.h"
+#include "rules/puzzle/Solver.h"
 
 #include <gtest/gtest.h>
 

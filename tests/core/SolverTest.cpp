@@ -1,4 +1,4 @@
-#include "puzzle/Solver.h"
+#include "rules/puzzle/Solver.h"
 
 #include <gtest/gtest.h>
 

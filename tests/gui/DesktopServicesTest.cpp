@@ -1,4 +1,4 @@
-#include "app/DesktopServices.h"
+#include "ui/app/DesktopServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Explorers on the title panel, the menus, the help panel and the hover beep.
 #include "GameFixture.h"
 
-#include "app/FormAbout.h"
-#include "app/FormTellAFriend.h"
+#include "ui/app/FormAbout.h"
+#include "ui/app/FormTellAFriend.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/FormAbout.h"
+#include "ui/app/FormAbout.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

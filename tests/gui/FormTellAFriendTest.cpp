@@ -1,7 +1,7 @@
-#include "app/FormTellAFriend.h"
+#include "ui/app/FormTellAFriend.h"
 
-#include "common/Dialogs.h"
-#include "common/InviteAddress.h"
+#include "rules/common/Dialogs.h"
+#include "rules/common/InviteAddress.h"
 
 #include <QGroupBox>
 #include <QLabel>

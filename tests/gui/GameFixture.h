@@ -1,13 +1,15 @@
 #pragma once
 // A game window in a temporary program folder, with scripted message boxes, recorded sound,
 // a fixed random sequence and timers that tick only when a test says so.
-#include "app/Form1.h"
-#include "audio/RecordingSoundLibrary.h"
-#include "audio/SoundSystem.h"
-#include "common/Dialogs.h"
-#include "common/GeneralFunctions.h"
-#include "common/TextFile.h"
-#include "packs/PeWriter.h"
+#include "ui/app/Form1.h"
+#include "testing/RecordingSoundLibrary.h"
+#include "testing/ScriptedDialogs.h"
+#include "testing/SequenceRandom.h"
+#include "rules/audio/SoundSystem.h"
+#include "rules/common/Dialogs.h"
+#include "rules/common/GeneralFunctions.h"
+#include "rules/common/TextFile.h"
+#include "rules/packs/PeWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -22,30 +24,6 @@
 #include <memory>
 
 namespace ravel::testing {
-
-struct ScriptedDialogs : Dialogs {
-    std::deque<bool> answers; // Yes/No answers in order; No when the script runs out
-    std::vector<std::pair<std::string, std::string>> shown; // text, title
-    std::vector<Icon> icons;
-    void message(const std::string& text, const std::string& title) override { shown.emplace_back(text, title); }
-    bool askYesNo(const std::string& text, const std::string& title, Icon icon) override
-    {
-        shown.emplace_back(text, title);
-        icons.push_back(icon);
-        if (answers.empty())
-            return false;
-        bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::string lastText() const { return shown.empty() ? std::string() : shown.back().first; }
-    std::string lastTitle() const { return shown.empty() ? std::string() : shown.back().second; }
-};
-
-struct RecordingShell : ShellOpener {
-    std::vector<std::string> opened;
-    void open(const std::string& target) override { opened.push_back(target); }
-};
 
 // A picture file of the given size as BMP bytes (packs hold BMP, JPEG or GIF).
 inline std::vector<std::uint8_t> bmpBytes(int w, int h, QColor color)

@@ -1,6 +1,6 @@
-#include "widgets/HoverButton.h"
+#include "ui/widgets/HoverButton.h"
 
-#include "common/VbTimer.h"
+#include "platform/common/VbTimer.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
 // Plays the whole of the shipped first quest with mouse drags, following the solver's moves.
 #include "GameFixture.h"
 
-#include "puzzle/Solver.h"
-#include "quests/PlayerData.h"
+#include "rules/puzzle/Solver.h"
+#include "rules/quests/PlayerData.h"
 
 #include <QComboBox>
 #include <QFile>

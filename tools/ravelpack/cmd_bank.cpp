@@ -2,8 +2,8 @@
 // Writes an FSB4 bank of 16-bit PCM samples; sample n is the n-th WAV file.
 #include "ravelpack.h"
 
-#include "audio/FsbBank.h"
-#include "audio/WavFile.h"
+#include "rules/audio/FsbBank.h"
+#include "rules/audio/WavFile.h"
 
 #include <cstdio>
 #include <fstream>

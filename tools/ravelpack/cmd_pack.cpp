@@ -1,11 +1,11 @@
 // build, list, string and extract: the resource pack commands.
-#include "packs/PackManifest.h"
+#include "rules/packs/PackManifest.h"
 #include "ravelpack.h"
 
-#include "common/TextFile.h"
-#include "packs/PeImages.h"
-#include "packs/PeResources.h"
-#include "packs/PeWriter.h"
+#include "rules/common/TextFile.h"
+#include "rules/packs/PeImages.h"
+#include "rules/packs/PeResources.h"
+#include "rules/packs/PeWriter.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
 // solve, check and generate: the puzzle commands.
 #include "ravelpack.h"
 
-#include "common/GeneralFunctions.h"
-#include "packs/cResDll.h"
-#include "puzzle/Generator.h"
-#include "puzzle/Solver.h"
+#include "rules/common/GeneralFunctions.h"
+#include "rules/packs/PeResources.h"
+#include "rules/puzzle/Generator.h"
+#include "rules/puzzle/Solver.h"
 
 #include <charconv>
 #include <cstdio>
@@ -122,22 +122,21 @@ int cmdCheck(const Args& args)
         return 2;
     }
     const std::string& path = args[0];
-    ravel::cResDll pack;
-    pack.setDLLName(path);
-    if (!pack.isOpen()) {
+    const auto pack = ravel::pe::ResourceModule::fromFile(path);
+    if (!pack) {
         std::fprintf(stderr, "ravelpack: %s: not a readable pack\n", path.c_str());
         return 1;
     }
-    const std::string list = pack.LoadDLLString(1);
+    const std::string list = ravel::pe::loadGameString(*pack, 1);
     if (list.empty()) {
         std::printf("string 1: the puzzle list is empty or missing\n");
         return 1;
     }
     bool bad = false;
     const std::size_t units = utf16Length(list);
-    if (units >= ravel::kMaxPackString) {
+    if (units >= ravel::pe::kMaxPackString) {
         std::printf("string 1: %zu characters; the game reads strings only up to %zu, so the list may be cut\n",
-                    units, ravel::kMaxPackString);
+                    units, ravel::pe::kMaxPackString);
         bad = true;
     }
     const auto records = ravel::split(list, ";");

@@ -1,0 +1,307 @@
+#include "platform/audio/SdlSoundLibrary.h"
+
+#include "rules/audio/FsbBank.h"
+#include "rules/audio/WavFile.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ravel {
+
+namespace {
+
+// A machine without any audio backend would otherwise retry SDL's start at every sound.
+constexpr std::uint64_t kInitRetryMs = 5000;
+
+int toMs(double seconds) { return seconds <= 0 ? 0 : static_cast<int>(std::lround(std::min(seconds * 1000.0, 2e9))); }
+
+} // namespace
+
+SdlSoundLibrary::SdlSoundLibrary()
+{
+    // Qt handles the signals; SDL must not take them over.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ravelnook");
+}
+
+SdlSoundLibrary::~SdlSoundLibrary()
+{
+    FSOUND_Close();
+}
+
+int SdlSoundLibrary::mixerVolume(int volume)
+{
+    const int v = std::clamp(volume, 0, 255);
+    return static_cast<int>(std::lround(v * static_cast<double>(MIX_MAX_VOLUME) / 255.0));
+}
+
+bool SdlSoundLibrary::audioSubsystem()
+{
+    if (SDL_WasInit(SDL_INIT_AUDIO))
+        return true;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (lastInitAttempt_ != 0 && now - lastInitAttempt_ < kInitRetryMs)
+        return false;
+    lastInitAttempt_ = now == 0 ? 1 : now;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    subsystemOurs_ = true;
+    return true;
+}
+
+int SdlSoundLibrary::FSOUND_GetNumDrivers()
+{
+    if (!audioSubsystem())
+        return 0;
+    int n = SDL_GetNumAudioDevices(0);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0))
+        n = std::max(n, 1);
+    return n > 0 ? n : 0;
+}
+
+bool SdlSoundLibrary::FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned)
+{
+    if (open_)
+        return true;
+    if (mixRate < kMinSampleRate || mixRate > kMaxSampleRate || maxSoftwareChannels < 1 ||
+        maxSoftwareChannels > 256)
+        return false;
+    if (FSOUND_GetNumDrivers() <= 0)
+        return false;
+    // The device runs in exactly this format; SDL converts if the hardware wants another.
+    if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
+        return false;
+    Mix_Init(MIX_INIT_OGG);
+    channels_ = Mix_AllocateChannels(maxSoftwareChannels);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    open_ = true;
+    return true;
+}
+
+SoundHandle SdlSoundLibrary::FMUSIC_LoadSong(const std::string& path)
+{
+    if (!open_)
+        return 0;
+    const FsbBank bank = readFsbBankFile(path);
+    if (bank.samples.empty())
+        return 0;
+    std::vector<SoundHandle> handles;
+    for (const FsbSample& s : bank.samples) {
+        SoundHandle h = 0;
+        if (s.usable && s.frameCount() > 0) {
+            const std::vector<std::uint8_t> body = s.wavBody();
+            const std::vector<std::uint8_t> wav = makeWav(s.rate, s.channels, s.bits, body);
+            // The mixer converts the WAV to the device's format into a buffer of its own.
+            Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+            if (chunk) {
+                h = next_++;
+                samples_[h] = chunk;
+            }
+        }
+        handles.push_back(h);
+    }
+    const SoundHandle bankHandle = next_++;
+    banks_[bankHandle] = std::move(handles);
+    return bankHandle;
+}
+
+SoundHandle SdlSoundLibrary::FMUSIC_GetSample(SoundHandle bank, int sampleNo)
+{
+    auto it = banks_.find(bank);
+    if (!open_ || it == banks_.end() || sampleNo < 0 || static_cast<std::size_t>(sampleNo) >= it->second.size())
+        return 0;
+    return it->second[static_cast<std::size_t>(sampleNo)];
+}
+
+int SdlSoundLibrary::FSOUND_PlaySound(int channel, SoundHandle sample)
+{
+    auto it = samples_.find(sample);
+    if (!open_ || it == samples_.end())
+        return -1;
+    if (channel >= channels_)
+        return -1;
+    return Mix_PlayChannel(channel < 0 ? -1 : channel, it->second, 0);
+}
+
+SoundHandle SdlSoundLibrary::FSOUND_Stream_Open(const std::string& path, unsigned, int, int)
+{
+    if (!open_)
+        return 0;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw)
+        return 0;
+    // The type comes from the content: the pieces carry a ".dat" name.
+    Mix_Music* music = Mix_LoadMUS_RW(rw, 1);
+    if (!music)
+        return 0;
+    Stream s;
+    s.music = music;
+    s.lengthMs = toMs(Mix_MusicDuration(music));
+    const SoundHandle h = next_++;
+    streams_[h] = s;
+    return h;
+}
+
+SdlSoundLibrary::Stream* SdlSoundLibrary::stream(SoundHandle h)
+{
+    auto it = streams_.find(h);
+    return it == streams_.end() ? nullptr : &it->second;
+}
+
+void SdlSoundLibrary::refresh()
+{
+    if (active_ == 0 || Mix_PlayingMusic())
+        return;
+    // We halt only what we stop ourselves, so a silent music channel means the piece ended.
+    if (Stream* s = stream(active_)) {
+        s->finished = true;
+        s->positionMs = s->lengthMs;
+    }
+    active_ = 0;
+}
+
+int SdlSoundLibrary::livePositionMs(const Stream& s) const
+{
+    const double pos = Mix_GetMusicPosition(s.music);
+    return pos < 0 ? s.positionMs : toMs(pos);
+}
+
+int SdlSoundLibrary::FSOUND_Stream_Play(int channel, SoundHandle h)
+{
+    Stream* s = stream(h);
+    if (!open_ || !s)
+        return -1;
+    refresh();
+    if (active_ == h)
+        return channel;
+    if (Stream* old = stream(active_)) {
+        // The new stream takes over the music channel; the old one keeps its place.
+        old->positionMs = livePositionMs(*old);
+        active_ = 0;
+    }
+    if (s->finished) {
+        s->finished = false;
+        s->positionMs = 0;
+    }
+    if (Mix_FadeInMusicPos(s->music, 1, 0, s->positionMs / 1000.0) != 0)
+        return -1;
+    active_ = h;
+    return channel;
+}
+
+bool SdlSoundLibrary::FSOUND_SetVolume(int channel, int volume)
+{
+    if (!open_)
+        return false;
+    if (channel == kMusicChannel)
+        Mix_VolumeMusic(mixerVolume(volume));
+    else if (channel < channels_)
+        Mix_Volume(channel < 0 ? -1 : channel, mixerVolume(volume));
+    else
+        return false;
+    return true;
+}
+
+bool SdlSoundLibrary::FSOUND_Stream_Stop(SoundHandle h)
+{
+    Stream* s = stream(h);
+    if (!open_ || !s)
+        return false;
+    refresh();
+    if (active_ == h) {
+        s->positionMs = livePositionMs(*s);
+        active_ = 0;
+        Mix_HaltMusic();
+    }
+    return true;
+}
+
+bool SdlSoundLibrary::FSOUND_Stream_Close(SoundHandle h)
+{
+    Stream* s = stream(h);
+    if (!open_ || !s)
+        return false;
+    if (active_ == h) {
+        active_ = 0;
+        Mix_HaltMusic();
+    }
+    Mix_FreeMusic(s->music);
+    streams_.erase(h);
+    return true;
+}
+
+int SdlSoundLibrary::FSOUND_Stream_GetPosition(SoundHandle h)
+{
+    Stream* s = stream(h);
+    if (!open_ || !s)
+        return 0;
+    refresh();
+    return active_ == h ? livePositionMs(*s) : s->positionMs;
+}
+
+bool SdlSoundLibrary::FSOUND_Stream_SetPosition(SoundHandle h, int position)
+{
+    Stream* s = stream(h);
+    if (!open_ || !s)
+        return false;
+    refresh();
+    position = std::max(position, 0);
+    if (active_ == h)
+        return Mix_SetMusicPosition(position / 1000.0) == 0;
+    s->positionMs = position;
+    s->finished = false;
+    return true;
+}
+
+int SdlSoundLibrary::FSOUND_Stream_GetTime(SoundHandle h)
+{
+    Stream* s = stream(h);
+    if (!open_ || !s)
+        return 0;
+    refresh();
+    if (s->finished)
+        return s->lengthMs;
+    const int pos = active_ == h ? livePositionMs(*s) : s->positionMs;
+    // Only a piece that ended reports its full length.
+    if (s->lengthMs > 0 && pos >= s->lengthMs)
+        return s->lengthMs - 1;
+    return pos;
+}
+
+int SdlSoundLibrary::FSOUND_Stream_GetLengthMs(SoundHandle h)
+{
+    Stream* s = stream(h);
+    if (!open_ || !s)
+        return 0;
+    return s->lengthMs;
+}
+
+void SdlSoundLibrary::FSOUND_Close()
+{
+    if (open_) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        for (auto& [h, s] : streams_)
+            Mix_FreeMusic(s.music);
+        for (auto& [h, chunk] : samples_)
+            Mix_FreeChunk(chunk);
+        streams_.clear();
+        samples_.clear();
+        banks_.clear();
+        active_ = 0;
+        Mix_CloseAudio();
+        Mix_Quit();
+        open_ = false;
+    }
+    if (subsystemOurs_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemOurs_ = false;
+    }
+}
+
+} // namespace ravel

@@ -1,0 +1,49 @@
+#include "platform/common/VbTimer.h"
+
+namespace ravel {
+
+namespace {
+bool manualTicks = false;
+}
+
+void VbTimer::setManualTicks(bool manual)
+{
+    manualTicks = manual;
+}
+
+VbTimer::VbTimer(int intervalMs, bool enabled, std::string tag, QObject* parent)
+    : QObject(parent), interval_(intervalMs), enabled_(false), tag_(std::move(tag))
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
+    setEnabled(enabled);
+}
+
+void VbTimer::setEnabled(bool on)
+{
+    enabled_ = on;
+    if (on && interval_ > 0 && !manualTicks) {
+        if (!timer_.isActive())
+            timer_.start(interval_);
+    } else {
+        timer_.stop();
+    }
+}
+
+void VbTimer::setInterval(int ms)
+{
+    interval_ = ms;
+    if (enabled_) {
+        timer_.stop();
+        if (ms > 0 && !manualTicks)
+            timer_.start(ms);
+    }
+}
+
+void VbTimer::fire()
+{
+    if (handler_)
+        handler_();
+}
+
+} // namespace ravel

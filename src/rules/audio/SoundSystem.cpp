@@ -1,0 +1,229 @@
+#include "rules/audio/SoundSystem.h"
+
+#include "rules/common/GeneralFunctions.h"
+#include "rules/common/TimerControl.h"
+
+#include <climits>
+#include <filesystem>
+
+namespace ravel {
+
+namespace {
+
+constexpr int kFullVolume = 255;
+// The first fade after start-up starts one step above full, so it takes 256 ticks.
+constexpr int kStartupVolume = 256;
+
+bool fileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// The volume counter can be pushed past full by repeated fade-ins and below zero by a fade
+// that starts at zero; it stops at the ends of its range instead of wrapping round.
+std::int32_t step(std::int32_t v, int delta)
+{
+    if (delta > 0 && v == INT32_MAX)
+        return v;
+    if (delta < 0 && v == INT32_MIN)
+        return v;
+    return v + delta;
+}
+
+} // namespace
+
+SoundSystem::SoundSystem(SoundLibrary& lib, std::string programDir, TimerControl& TimerOggFade, TimerControl& TimerOggFadeIn,
+                         RandomSource& rng, std::function<bool()> boardShowing)
+    : lib_(lib), programDir_(std::move(programDir)), TimerOggFade_(TimerOggFade), TimerOggFadeIn_(TimerOggFadeIn),
+      rng_(rng), boardShowing_(std::move(boardShowing))
+{
+}
+
+bool SoundSystem::soundUsable() { return !shutDown_ && HasSoundDriver(lib_) && soundFailed_ == 0; }
+
+int SoundSystem::resumePosition() const { return wholeNumber(TimerOggFade_.tag()); }
+
+void SoundSystem::setResumePosition(int position) { TimerOggFade_.setTag(std::to_string(position)); }
+
+int SoundSystem::randomPiece() { return RandomBetween(rng_, 1, 2); }
+
+void SoundSystem::SoundInit()
+{
+    if (!lib_.FSOUND_Init(44100, 32, kFSOUND_INIT_GLOBALFOCUS))
+        soundFailed_ = -1;
+    if (!soundUsable())
+        return;
+    sampleBank_ = lib_.FMUSIC_LoadSong(bankPath());
+    for (int n = 0; n < kBankSamples; ++n)
+        sampleSlots_[n] = lib_.FMUSIC_GetSample(sampleBank_, n);
+
+    musicVolume_ = kStartupVolume;
+    if (!fileExists(piecePath(1)))
+        return;
+    // musicPiece stays 0 and the volume is left as the library starts it.
+    openMusic(piecePath(1), musicOff_ == 0);
+}
+
+void SoundSystem::playSlot(int slot)
+{
+    const bool effectsOff = soundMenu_[1];
+    if (soundUsable() && !effectsOff)
+        lib_.FSOUND_PlaySound(kFSOUND_FREE, sampleSlots_[slot]);
+}
+
+void SoundSystem::PlayClick() { playSlot(0); }
+void SoundSystem::PlayBeep() { playSlot(1); }
+void SoundSystem::Playphoto() { playSlot(2); }
+void SoundSystem::Playquest() { playSlot(3); }
+void SoundSystem::PlayPuzzleStartx() { playSlot(3); }
+void SoundSystem::PlayPuzzleStart() { playSlot(4); }
+void SoundSystem::PlayWin() { playSlot(6); }
+
+void SoundSystem::PlayStone()
+{
+    const bool effectsOff = soundMenu_[1];
+    if (stoneSoundPlayed_ == 0 && soundUsable() && !effectsOff) {
+        lib_.FSOUND_PlaySound(kFSOUND_FREE, sampleSlots_[5]);
+        stoneSoundPlayed_ = -1;
+    }
+}
+
+void SoundSystem::soundmenu_Click(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    soundMenu_[index] = true;
+    soundMenu_[1 - index] = false;
+}
+
+bool SoundSystem::soundMenuChecked(int index) const
+{
+    return (index == 0 || index == 1) && soundMenu_[index];
+}
+
+void SoundSystem::musicmenu_Click(int index)
+{
+    if (index == 1) {
+        FadeOutMusic(10);
+        musicOff_ = -1;
+    } else if (index == 0) {
+        musicOff_ = 0;
+        if (TimerOggFade_.enabled())
+            ResumeMusic(10);
+        else
+            PlayMusic(boardShowing_() ? 2 : randomPiece());
+    } else {
+        return;
+    }
+    musicMenu_[index] = true;
+    musicMenu_[1 - index] = false;
+}
+
+bool SoundSystem::musicMenuChecked(int index) const
+{
+    return (index == 0 || index == 1) && musicMenu_[index];
+}
+
+void SoundSystem::openMusic(const std::string& path, bool play)
+{
+    const SoundHandle old = musicStream_;
+    musicStream_ = lib_.FSOUND_Stream_Open(path, kFSOUND_2D, 0, 0);
+    if (play)
+        lib_.FSOUND_Stream_Play(kMusicChannel, musicStream_);
+    // The replaced stream would otherwise stay open (and, if the new one failed, go on
+    // playing out of reach of fades and shutdown).
+    if (old != 0 && old != musicStream_)
+        lib_.FSOUND_Stream_Close(old);
+}
+
+void SoundSystem::StopMusic()
+{
+    if (soundUsable())
+        lib_.FSOUND_Stream_Stop(musicStream_);
+}
+
+void SoundSystem::PlayMusic(int piece)
+{
+    if (!soundUsable() || musicOff_ != 0)
+        return;
+    // Both pieces hang on piece 1: without it there is no music at all.
+    if (!fileExists(piecePath(1)))
+        return;
+    musicVolume_ = kFullVolume;
+    setResumePosition(0);
+    musicPiece_ = static_cast<std::int16_t>(piece);
+    if (piece == 2)
+        TimerOggFade_.setEnabled(false); // a running fade-out is left running for piece 1
+    openMusic(piecePath(piece), true);
+    lib_.FSOUND_SetVolume(kMusicChannel, kFullVolume);
+}
+
+void SoundSystem::FadeOutMusic(int tickMs)
+{
+    if (!soundUsable() || musicOff_ != 0)
+        return;
+    TimerOggFadeIn_.setEnabled(false);
+    TimerOggFade_.setEnabled(true);
+    TimerOggFade_.setInterval(tickMs);
+}
+
+void SoundSystem::TimerOggFade_Timer()
+{
+    if (!soundUsable())
+        return;
+    musicVolume_ = step(musicVolume_, -1);
+    lib_.FSOUND_SetVolume(kMusicChannel, musicVolume_);
+    if (musicVolume_ == 0) {
+        setResumePosition(lib_.FSOUND_Stream_GetPosition(musicStream_));
+        StopMusic();
+        TimerOggFade_.setEnabled(false);
+    }
+}
+
+void SoundSystem::ResumeMusic(int tickMs)
+{
+    if (!soundUsable() || musicOff_ != 0)
+        return;
+    TimerOggFade_.setEnabled(false);
+    const int position = resumePosition();
+    if (position > 0) {
+        lib_.FSOUND_Stream_SetPosition(musicStream_, position);
+        setResumePosition(0);
+    }
+    if (musicVolume_ == 0)
+        lib_.FSOUND_Stream_Play(kMusicChannel, musicStream_);
+    TimerOggFadeIn_.setEnabled(true);
+    TimerOggFadeIn_.setInterval(tickMs);
+}
+
+void SoundSystem::TimerOggFadeIn_Timer()
+{
+    if (!soundUsable())
+        return;
+    musicVolume_ = step(musicVolume_, +1);
+    lib_.FSOUND_SetVolume(kMusicChannel, musicVolume_);
+    if (musicVolume_ > 254)
+        TimerOggFadeIn_.setEnabled(false);
+}
+
+void SoundSystem::Timer_MusicRestart_Timer()
+{
+    if (shutDown_)
+        return;
+    if (lib_.FSOUND_Stream_GetTime(musicStream_) == lib_.FSOUND_Stream_GetLengthMs(musicStream_))
+        PlayMusic(boardShowing_() ? 2 : randomPiece());
+}
+
+void SoundSystem::shutdown()
+{
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    lib_.FSOUND_Stream_Stop(musicStream_);
+    lib_.FSOUND_Stream_Close(musicStream_);
+    musicStream_ = 0;
+    lib_.FSOUND_Close();
+}
+
+} // namespace ravel

@@ -1,0 +1,109 @@
+#pragma once
+// The game's sound: seven effects from the sample bank, two music pieces with fades, the
+// Sound and Music menus. The main window owns one of these, owns the three music timers and
+// forwards their ticks (TimerOggFade_Timer, TimerOggFadeIn_Timer, Timer_MusicRestart_Timer).
+// Nothing here ever reports a failure: without sound the game is simply silent.
+#include "rules/audio/SoundLibrary.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ravel {
+
+class TimerControl;
+class RandomSource;
+
+class SoundSystem {
+public:
+    static constexpr int kSlotCount = 11;
+    static constexpr int kBankSamples = 7;
+
+    // programDir: folder of the program, without a trailing slash; data lives in programDir/data.
+    // TimerOggFade (its tag keeps resumePosition) and TimerOggFadeIn are the window's timers.
+    // boardShowing tells whether a puzzle board is visible (then music restarts with piece 2).
+    SoundSystem(SoundLibrary& lib, std::string programDir, TimerControl& TimerOggFade, TimerControl& TimerOggFadeIn,
+                RandomSource& rng, std::function<bool()> boardShowing);
+
+    // Last step of start-up: starts the library, loads the effects, starts piece 1.
+    void SoundInit();
+
+    // Effects; safe at any time, also before SoundInit and after a failed start.
+    void PlayClick();
+    void PlayBeep();
+    void Playphoto();
+    void Playquest();
+    void PlayPuzzleStartx();
+    void PlayPuzzleStart();
+    void PlayStone(); // once per drag: the block release clears stoneSoundPlayed
+    void PlayWin();
+
+    // Settings > Sound: 0 "On", 1 "Off".
+    void soundmenu_Click(int index);
+    bool soundMenuChecked(int index) const;
+    // Settings > Music: 0 "On", 1 "Off".
+    void musicmenu_Click(int index);
+    bool musicMenuChecked(int index) const;
+
+    void StopMusic();
+    void PlayMusic(int piece);
+    void FadeOutMusic(int tickMs);
+    void ResumeMusic(int tickMs);
+
+    void TimerOggFade_Timer();
+    void TimerOggFadeIn_Timer();
+    void Timer_MusicRestart_Timer();
+
+    // Program end: stops and closes the music stream, then closes the library. Only once.
+    void shutdown();
+
+    // Sound can be heard: a driver is present and the start did not fail. Asked afresh each time.
+    bool soundUsable();
+
+    // Flags are -1 (true) or 0 (false), as the window keeps them.
+    std::int16_t soundFailed() const { return soundFailed_; }
+    SoundHandle sampleBank() const { return sampleBank_; }
+    const std::array<SoundHandle, kSlotCount>& sampleSlots() const { return sampleSlots_; }
+    std::int16_t stoneSoundPlayed() const { return stoneSoundPlayed_; }
+    void setStoneSoundPlayed(bool played) { stoneSoundPlayed_ = played ? -1 : 0; }
+    SoundHandle musicStream() const { return musicStream_; }
+    std::int16_t musicOff() const { return musicOff_; }
+    // Set by the settings file before musicmenu_Click(1).
+    void setMusicOff(bool off) { musicOff_ = off ? -1 : 0; }
+    std::int32_t musicVolume() const { return musicVolume_; }
+    std::int16_t musicPiece() const { return musicPiece_; }
+    // Kept in the tag of TimerOggFade as decimal text; 0 means none.
+    int resumePosition() const;
+
+    std::string bankPath() const { return programDir_ + "/data/ravel.fsb"; }
+    std::string piecePath(int piece) const { return programDir_ + (piece == 2 ? "/data/int2.dat" : "/data/int.dat"); }
+
+private:
+    void playSlot(int slot);
+    void setResumePosition(int position);
+    // Opens a piece as the music stream; the stream it replaces is released.
+    void openMusic(const std::string& path, bool play);
+    int randomPiece();
+
+    SoundLibrary& lib_;
+    std::string programDir_;
+    TimerControl& TimerOggFade_;
+    TimerControl& TimerOggFadeIn_;
+    RandomSource& rng_;
+    std::function<bool()> boardShowing_;
+
+    std::int16_t soundFailed_ = 0;
+    SoundHandle sampleBank_ = 0;
+    std::array<SoundHandle, kSlotCount> sampleSlots_{};
+    std::int16_t stoneSoundPlayed_ = 0;
+    SoundHandle musicStream_ = 0;
+    std::int16_t musicOff_ = 0;
+    std::int32_t musicVolume_ = 0;
+    std::int16_t musicPiece_ = 0;
+    std::array<bool, 2> soundMenu_{true, false};
+    std::array<bool, 2> musicMenu_{true, false};
+    bool shutDown_ = false;
+};
+
+} // namespace ravel

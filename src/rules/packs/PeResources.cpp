@@ -1,0 +1,435 @@
+#include "rules/packs/PeResources.h"
+
+#include "rules/common/FileBytes.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+#include <filesystem>
+
+namespace ravel::pe {
+
+ResId ResId::fromNumber(std::uint16_t n)
+{
+    ResId id;
+    id.number = n;
+    return id;
+}
+
+ResId ResId::parse(std::string_view text)
+{
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '#')
+        digits.remove_prefix(1);
+    if (!digits.empty() && digits.size() <= 5 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        unsigned long v = std::stoul(std::string(digits));
+        if (v <= 0xFFFF)
+            return fromNumber(static_cast<std::uint16_t>(v));
+    }
+    return fromName(text);
+}
+
+ResId ResId::fromName(std::string_view utf8)
+{
+    ResId id;
+    id.isNumber = false;
+    id.name = utf8ToUtf16(utf8);
+    for (char16_t& c : id.name)
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - u'a' + u'A');
+    return id;
+}
+
+static char16_t upperAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+bool ResId::matches(const ResId& other) const
+{
+    if (isNumber != other.isNumber)
+        return false;
+    if (isNumber)
+        return number == other.number;
+    return name.size() == other.name.size() &&
+           std::equal(name.begin(), name.end(), other.name.begin(),
+                      [](char16_t a, char16_t b) { return upperAscii(a) == upperAscii(b); });
+}
+
+std::string ResId::display() const
+{
+    if (isNumber)
+        return std::to_string(number);
+    return "\"" + utf16ToUtf8(name) + "\"";
+}
+
+namespace {
+
+// Bounds of a hostile tree: no pack of ours comes near them.
+constexpr std::size_t kMaxEntriesRead = 1u << 18;
+constexpr std::size_t kMaxResources = 1u << 16;
+constexpr std::uint16_t kMaxSections = 96;
+
+struct Section {
+    std::uint32_t va, vsize, rawSize, rawPtr;
+};
+
+class Parser {
+public:
+    Parser(std::span<const std::uint8_t> file, std::string& why) : file_(file), why_(why) {}
+
+    bool fail(const char* reason)
+    {
+        if (why_.empty())
+            why_ = reason;
+        return false;
+    }
+
+    // File offset and the bytes that follow it inside one section's stored data.
+    bool mapRva(std::uint32_t rva, std::size_t& offset, std::size_t& avail) const
+    {
+        for (const Section& s : sections_) {
+            std::uint64_t extent = std::max(s.vsize, s.rawSize);
+            if (rva < s.va || rva - s.va >= extent)
+                continue;
+            std::uint64_t delta = rva - s.va;
+            std::uint64_t raw = std::min<std::uint64_t>(s.rawSize, extent);
+            if (delta >= raw || s.rawPtr >= file_.size())
+                return false;
+            offset = static_cast<std::size_t>(s.rawPtr + delta);
+            std::uint64_t inFile = file_.size() > offset ? file_.size() - offset : 0;
+            avail = static_cast<std::size_t>(std::min<std::uint64_t>(raw - delta, inFile));
+            return true;
+        }
+        return false;
+    }
+
+    bool headers(bool& pe32Plus, std::uint32_t& rsrcRva, std::uint32_t& rsrcSize)
+    {
+        if (file_.size() < 64 || file_[0] != 'M' || file_[1] != 'Z')
+            return fail("not a Windows module (no MZ header)");
+        std::uint32_t peAt = u32At(file_, 0x3C);
+        if (peAt > file_.size() || file_.size() - peAt < 24)
+            return fail("truncated PE header");
+        if (file_[peAt] != 'P' || file_[peAt + 1] != 'E' || file_[peAt + 2] != 0 || file_[peAt + 3] != 0)
+            return fail("not a PE module (no PE signature)");
+        std::uint16_t nSections = u16At(file_, peAt + 6);
+        std::uint16_t optSize = u16At(file_, peAt + 20);
+        std::size_t opt = peAt + 24;
+        if (nSections > kMaxSections)
+            return fail("too many sections");
+        if (file_.size() - opt < optSize || optSize < 2)
+            return fail("truncated optional header");
+        std::uint16_t magic = u16At(file_, opt);
+        std::size_t countAt, dirsAt;
+        if (magic == 0x10B) {
+            countAt = 92;
+            dirsAt = 96;
+        } else if (magic == 0x20B) {
+            countAt = 108;
+            dirsAt = 112;
+            pe32Plus = true;
+        } else {
+            return fail("unknown optional header magic");
+        }
+        rsrcRva = rsrcSize = 0;
+        if (optSize >= countAt + 4) {
+            std::uint32_t nDirs = u32At(file_, opt + countAt);
+            std::size_t resDir = dirsAt + 2 * 8;
+            if (nDirs > 2 && optSize >= resDir + 8) {
+                rsrcRva = u32At(file_, opt + resDir);
+                rsrcSize = u32At(file_, opt + resDir + 4);
+            }
+        }
+        std::size_t table = opt + optSize;
+        if ((file_.size() - table) / 40 < nSections)
+            return fail("truncated section table");
+        for (std::uint16_t i = 0; i < nSections; ++i) {
+            std::size_t at = table + i * 40u;
+            sections_.push_back({u32At(file_, at + 12), u32At(file_, at + 8), u32At(file_, at + 16),
+                                 u32At(file_, at + 20)});
+        }
+        return true;
+    }
+
+    bool tree(std::uint32_t rsrcRva, std::vector<Resource>& out)
+    {
+        std::size_t off, avail;
+        if (!mapRva(rsrcRva, off, avail))
+            return fail("resource directory outside the file");
+        root_ = file_.subspan(off, avail);
+        ResId none;
+        return directory(0, 0, none, none, out);
+    }
+
+private:
+    bool readId(std::uint32_t raw, ResId& id)
+    {
+        if (!(raw & 0x80000000u)) {
+            id = ResId::fromNumber(static_cast<std::uint16_t>(raw));
+            return true;
+        }
+        std::size_t at = raw & 0x7FFFFFFFu;
+        if (at > root_.size() || root_.size() - at < 2)
+            return fail("resource name outside the file");
+        std::size_t len = u16At(root_, at);
+        if ((root_.size() - at - 2) / 2 < len)
+            return fail("resource name outside the file");
+        id.isNumber = false;
+        id.number = 0;
+        id.name.resize(len);
+        for (std::size_t i = 0; i < len; ++i)
+            id.name[i] = static_cast<char16_t>(u16At(root_, at + 2 + 2 * i));
+        return true;
+    }
+
+    bool directory(std::size_t at, int level, const ResId& type, const ResId& name, std::vector<Resource>& out)
+    {
+        // Each directory may be reached once: a second visit is a loop or a shared subtree.
+        if (!visited_.insert(at).second)
+            return fail("resource directory loop");
+        if (at > root_.size() || root_.size() - at < 16)
+            return fail("resource directory outside the file");
+        std::size_t count = std::size_t{u16At(root_, at + 12)} + u16At(root_, at + 14);
+        if ((root_.size() - at - 16) / 8 < count)
+            return fail("resource directory outside the file");
+        entriesRead_ += count;
+        if (entriesRead_ > kMaxEntriesRead)
+            return fail("too many resource entries");
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t e = at + 16 + 8 * i;
+            std::uint32_t rawId = u32At(root_, e);
+            std::uint32_t target = u32At(root_, e + 4);
+            bool isDir = (target & 0x80000000u) != 0;
+            target &= 0x7FFFFFFFu;
+            if (level < 2) {
+                if (!isDir)
+                    return fail("resource directory entry without a subdirectory");
+                ResId id;
+                if (!readId(rawId, id))
+                    return false;
+                bool ok = level == 0 ? directory(target, 1, id, name, out) : directory(target, 2, type, id, out);
+                if (!ok)
+                    return false;
+            } else {
+                if (isDir)
+                    return fail("resource directory nested too deep");
+                if (target > root_.size() || root_.size() - target < 16)
+                    return fail("resource data entry outside the file");
+                std::uint32_t rva = u32At(root_, target);
+                std::uint32_t size = u32At(root_, target + 4);
+                Resource r{type, name, static_cast<std::uint16_t>(rawId), 0, size};
+                std::size_t avail = 0;
+                if (size > file_.size())
+                    return fail("resource size beyond the end of the file");
+                if (size > 0) {
+                    if (!mapRva(rva, r.fileOffset, avail) || avail < size)
+                        return fail("resource data beyond the end of its section");
+                }
+                if (out.size() >= kMaxResources)
+                    return fail("too many resources");
+                out.push_back(std::move(r));
+            }
+        }
+        return true;
+    }
+
+    std::span<const std::uint8_t> file_;
+    std::string& why_;
+    std::vector<Section> sections_;
+    std::span<const std::uint8_t> root_;
+    std::set<std::size_t> visited_;
+    std::size_t entriesRead_ = 0;
+};
+
+} // namespace
+
+std::optional<ResourceModule> ResourceModule::fromBytes(std::vector<std::uint8_t> bytes, std::string* why)
+{
+    std::string reason;
+    ResourceModule m;
+    m.bytes_ = std::move(bytes);
+    if (m.bytes_.size() > kMaxModuleBytes) {
+        if (why)
+            *why = "file too large";
+        return std::nullopt;
+    }
+    Parser p(m.bytes_, reason);
+    std::uint32_t rva = 0, size = 0;
+    bool ok = p.headers(m.pe32Plus_, rva, size);
+    if (ok && rva != 0 && size != 0)
+        ok = p.tree(rva, m.resources_);
+    if (!ok) {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    }
+    return m;
+}
+
+std::optional<ResourceModule> ResourceModule::fromFile(const std::string& path, std::string* why)
+{
+    auto fail = [&](const char* reason) -> std::optional<ResourceModule> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return fail(std::filesystem::exists(path, ec) ? "not a regular file" : "no such file");
+    auto bytes = readWholeFile(path, kMaxModuleBytes);
+    if (!bytes)
+        return fail("file too large or unreadable");
+    return fromBytes(std::move(*bytes), why);
+}
+
+const Resource* ResourceModule::find(const ResId& type, const ResId& name) const
+{
+    for (const Resource& r : resources_)
+        if (r.type.matches(type) && r.name.matches(name))
+            return &r;
+    return nullptr;
+}
+
+std::span<const std::uint8_t> ResourceModule::data(const Resource& r) const
+{
+    if (r.size == 0)
+        return {};
+    return std::span<const std::uint8_t>(bytes_).subspan(r.fileOffset, r.size);
+}
+
+std::optional<std::span<const std::uint8_t>> ResourceModule::findData(const ResId& type, const ResId& name) const
+{
+    const Resource* r = find(type, name);
+    if (!r)
+        return std::nullopt;
+    return data(*r);
+}
+
+std::optional<std::u16string> loadString(const ResourceModule& module, std::uint32_t id)
+{
+    std::uint32_t block = id / 16 + 1;
+    if (block > 0xFFFF)
+        return std::nullopt;
+    auto data = module.findData(ResId::fromNumber(RT_STRING), ResId::fromNumber(static_cast<std::uint16_t>(block)));
+    if (!data)
+        return std::nullopt;
+    std::span<const std::uint8_t> b = *data;
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < 16; ++i) {
+        if (b.size() - at < 2)
+            return std::nullopt;
+        std::size_t len = u16At(b, at);
+        at += 2;
+        if ((b.size() - at) / 2 < len)
+            return std::nullopt;
+        if (i == id % 16) {
+            if (len == 0)
+                return std::nullopt;
+            std::u16string s(len, u'\0');
+            for (std::size_t k = 0; k < len; ++k)
+                s[k] = static_cast<char16_t>(u16At(b, at + 2 * k));
+            return s;
+        }
+        at += 2 * len;
+    }
+    return std::nullopt;
+}
+
+static void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string utf16ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+std::u16string utf8ToUtf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto b = static_cast<unsigned char>(text[i]);
+        char32_t cp = 0xFFFD;
+        std::size_t n = 1;
+        if (b < 0x80) {
+            cp = b;
+        } else {
+            std::size_t need = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+            if (need && i + need <= text.size()) {
+                char32_t v = b & (0x7F >> need);
+                bool ok = true;
+                for (std::size_t k = 1; k < need; ++k) {
+                    auto c = static_cast<unsigned char>(text[i + k]);
+                    if ((c & 0xC0) != 0x80) {
+                        ok = false;
+                        break;
+                    }
+                    v = (v << 6) | (c & 0x3F);
+                }
+                static const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+                if (ok && v >= least[need] && v <= 0x10FFFF && !(v >= 0xD800 && v < 0xE000)) {
+                    cp = v;
+                    n = need;
+                }
+            }
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::string loadGameString(const ResourceModule& module, int number)
+{
+    if (number < 1)
+        return {};
+    auto text = loadString(module, static_cast<std::uint32_t>(number));
+    if (!text)
+        return {};
+    if (text->size() > kMaxPackString) {
+        text->resize(kMaxPackString);
+        // Never leave half of a surrogate pair at the cut.
+        if (text->back() >= 0xD800 && text->back() < 0xDC00)
+            text->pop_back();
+    }
+    return utf16ToUtf8(*text);
+}
+
+} // namespace ravel::pe

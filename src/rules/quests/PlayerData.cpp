@@ -1,0 +1,181 @@
+#include "rules/quests/PlayerData.h"
+
+#include "rules/common/GeneralFunctions.h"
+
+#include <algorithm>
+
+namespace ravel {
+
+std::string puzzleKey(int quest, int puzzle)
+{
+    return "Q" + std::to_string(quest) + "-" + std::to_string(puzzle);
+}
+
+std::vector<std::string> playerLinesFromFile(const std::vector<std::string>& fileLines)
+{
+    std::vector<std::string> lines;
+    for (const auto& l : fileLines)
+        if (!l.empty())
+            lines.push_back(l);
+    lines.emplace_back();
+    return lines;
+}
+
+std::string explorerName(std::string_view line)
+{
+    return std::string(line.substr(0, line.find(',')));
+}
+
+std::string formatPlayerFile(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& l : lines)
+        if (!l.empty())
+            out += l + "\r\n";
+    return out;
+}
+
+std::optional<NameProblem> checkNewExplorerName(std::string_view name, const std::vector<std::string>& existing)
+{
+    if (name.find(',') != std::string_view::npos)
+        return NameProblem::Comma;
+    // A line break or tab inside a name would split or corrupt its line in the player file.
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return NameProblem::ControlCharacter;
+    if (name.empty())
+        return NameProblem::Empty;
+    if (std::find(existing.begin(), existing.end(), name) != existing.end())
+        return NameProblem::Exists;
+    return std::nullopt;
+}
+
+std::vector<std::string> linesWithoutExplorer(const std::vector<std::string>& lines, int index)
+{
+    std::vector<std::string> out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (static_cast<int>(i) != index && !lines[i].empty())
+            out.push_back(lines[i]);
+    out.emplace_back();
+    return out;
+}
+
+std::optional<int> parseCurrentExplorer(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+        ++i;
+    size_t start = i;
+    while (i < text.size() && i - start < 6 && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == start)
+        return std::nullopt;
+    return wholeNumber(text.substr(start, i - start));
+}
+
+bool lineHasPuzzle(std::string_view line, std::string_view key)
+{
+    auto comma = line.find(',');
+    if (comma == std::string_view::npos)
+        return false;
+    for (const auto& entry : split(line.substr(comma + 1), ",")) {
+        std::string_view e = entry;
+        if (e == key || (e.size() > key.size() && e.substr(0, key.size()) == key && e[key.size()] == ';'))
+            return true;
+    }
+    return false;
+}
+
+BestLabels bestLabelsFor(std::string_view recordsLine, int quest, int puzzle)
+{
+    const std::string key = puzzleKey(quest, puzzle) + ";";
+    BestLabels labels;
+    if (recordsLine.find(key) == std::string_view::npos)
+        return labels;
+    for (const auto& piece : split(recordsLine, ",")) {
+        if (piece.find(key) == std::string::npos)
+            continue;
+        auto parts = split(piece, ";");
+        // A hand-written entry without both numbers shows no record at all.
+        if (parts.size() >= 3 && isPlainNumber(parts[1]) && isPlainNumber(parts[2])) {
+            labels.time = SecondsToClock(wholeNumber(parts[1]));
+            labels.moves = parts[2];
+        }
+        return labels;
+    }
+    return labels;
+}
+
+static bool replaceAll(std::string& s, const std::string& from, const std::string& to)
+{
+    bool any = false;
+    for (size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) {
+        s.replace(p, from.size(), to);
+        any = true;
+    }
+    return any;
+}
+
+WinResult applyWinToLines(std::vector<std::string>& playerLines, int quest, int puzzle, int currentExplorer,
+                          int elapsedSeconds, std::string_view movesText, std::string_view timeBestText,
+                          std::string_view movesBestText)
+{
+    WinResult r;
+    if (playerLines.empty())
+        playerLines.emplace_back("None,");
+    std::string& records = playerLines[0];
+    const std::string key = puzzleKey(quest, puzzle);
+    const auto best = ClockToSeconds(timeBestText);
+    const std::string moves(movesText);
+
+    if (timeBestText != "---") {
+        if (elapsedSeconds < best.value_or(0)) {
+            replaceAll(records, key + ";" + std::to_string(*best), key + ";" + std::to_string(elapsedSeconds));
+            r.showRecordTime = true;
+            r.changed = true;
+        }
+    } else {
+        records += key + ";" + std::to_string(elapsedSeconds) + ";" + moves + ",";
+        r.showRecordTime = true;
+        r.showRecordMoves = true;
+        r.changed = true;
+    }
+
+    const int t = std::min(best.value_or(0), elapsedSeconds);
+    if (movesBestText != "---" && wholeNumber(movesText) < wholeNumber(movesBestText)) {
+        const std::string prefix = key + ";" + std::to_string(t) + ";";
+        replaceAll(records, prefix + std::string(movesBestText) + ",", prefix + moves + ",");
+        r.showRecordMoves = true;
+        r.changed = true;
+    }
+
+    if (currentExplorer > 0 && currentExplorer < static_cast<int>(playerLines.size())) {
+        std::string& line = playerLines[static_cast<size_t>(currentExplorer)];
+        if (line.find("," + key + ",") == std::string::npos) {
+            line += key + ",";
+            r.changed = true;
+        }
+    }
+    return r;
+}
+
+Settings parseSettings(const std::vector<std::string>& lines)
+{
+    Settings s;
+    if (lines.empty())
+        return s;
+    auto f = split(lines[0], ",");
+    auto field = [&](size_t i) -> std::string_view { return i < f.size() ? std::string_view(f[i]) : std::string_view{}; };
+    s.skipHelp = field(0) == "1";
+    s.soundOn = field(1) != "False";
+    s.musicOn = field(2) != "False";
+    s.timerShown = field(3) != "False";
+    return s;
+}
+
+std::string formatSettings(const Settings& s)
+{
+    auto b = [](bool v) { return v ? "True" : "False"; };
+    return std::string(s.skipHelp ? "1" : "0") + "," + b(s.soundOn) + "," + b(s.musicOn) + "," + b(s.timerShown) + "\r\n";
+}
+
+} // namespace ravel

@@ -1,0 +1,274 @@
+#pragma once
+// The game's main window. It owns all game state and keeps the handler names of the game's design;
+// each handler reads the widgets, asks the core library, and writes the widgets back.
+#include "ui/app/Elements.h"
+#include "platform/common/VbTimer.h"
+#include "platform/packs/cResDll.h"
+#include "ui/widgets/HoverButton.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace ravel {
+
+class Dialogs;
+class FormAbout;
+class FormTellAFriend;
+class RandomSource;
+class ShellOpener;
+class SoundLibrary;
+class SoundSystem;
+
+// Services the window reaches through, so tests can control them.
+struct AppServices {
+    std::string programDir;        // data lives in programDir + "/data"
+    Dialogs* dialogs = nullptr;
+    SoundLibrary* sound = nullptr;
+    RandomSource* random = nullptr;
+    ShellOpener* shell = nullptr;
+    HoverButton::PointerProbe pointerProbe; // empty: the widget under the real pointer
+};
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(AppServices services);
+    ~Form1() override;
+
+    // Start-up; run once before the window is shown.
+    void Form_Load();
+
+    // ---- window frame, settings, shutdown
+    void Form_Resize();
+    void Form_QueryUnload();
+    void mainmenu_Click(int index);
+    void about_Click(int index);
+    void timermenu_Click(int index);
+    void soundmenu_Click(int index);
+    void musicmenu_Click(int index);
+
+    // ---- title panel, help
+    void ShowTitleScreen();
+    void ShowRandomTip();
+    void DoHelp();
+    void ButHelpPlay_Click();
+    void CheckHelp_Click();
+    void titletext_Click(int index);
+    void HoverButton_StatusChanged(int status);
+
+    // ---- packs
+    void SetResBoard();
+    void KillResBoard();
+
+    // ---- puzzle play
+    void ClearBlocks();
+    void TimerPuzzleStart_Timer();
+    void SkinBlock(int index, int kind);
+    void GetResBoard(int boardNumber);
+    void block_MouseDown(int index, int button, int shift, float x, float y);
+    void block_MouseMove(int index, int button, int shift, float x, float y);
+    void block_MouseUp(int index, int button, int shift, float x, float y);
+    void blockv_MouseDown(int index, int button, int shift, float x, float y);
+    void blockv_MouseMove(int index, int button, int shift, float x, float y);
+    void blockv_MouseUp(int index, int button, int shift, float x, float y);
+    void checkcollide(int index);
+    void checkcollideV(int index);
+    void CheckWin(int index, int axis);
+    void ShowRecordTime();
+    void ShowRecordMoves();
+    bool SaveLines(const std::vector<std::string>& lines, const std::string& relativeName);
+    void SetTimer();
+    void Timer_Timer();
+    void PauseGame();
+    void Form_MouseDown(int button);
+    void board_MouseDown(int button);
+
+    // ---- quests
+    void ShowQuestList();
+    void QuestBox_Click(int index);
+    void ButMoreQuests_Click();
+    void ButStartGame_Click();
+    void StopPuzzleClock();
+    void ResetScoreLabels();
+    void BuildQuestMap();
+    void StartPuzzle(int n);
+    void step_Click(int index);
+    void footstep_Click(int index);
+    void winimage_Click();
+    void stepX_Click();
+    void Plaque_start_Click();
+    void StepTime_Timer();
+    void TimerWin_Timer();
+    void Timer_plaque_Timer();
+    void ButToMap_Click();
+    void ButNewQuest_Click();
+    void ButReset_Click();
+    void GetBestTime();
+
+    // ---- Explorers
+    void SelectExplorer(int index);
+    void ButCreateExp_Click();
+    void ButDeleteExp_Click();
+    void ComboSelectExp_Click(int index);
+
+    // ---- sound
+    void SoundInit();
+    void PlayClick();
+    void PlayBeep();
+    void Playphoto();
+    void Playquest();
+    void PlayPuzzleStartx();
+    void PlayPuzzleStart();
+    void PlayStone();
+    void PlayWin();
+    void PlayMusic(int piece);
+    void StopMusic();
+    void FadeOutMusic(int tickMs);
+    void ResumeMusic(int tickMs);
+
+    // ---- elements (public so tests can reach them as a player would)
+    QWidget* client = nullptr; // the 399 x 500 client area below the menu bar
+    Picture* Plaque_start = nullptr;
+    Panel* helppic = nullptr;
+    QCheckBox* CheckHelp = nullptr;
+    HoverButton* ButHelpPlay = nullptr;
+    std::vector<QLabel*> Label5;
+    Panel* UserPic = nullptr;
+    HoverButton* ButStartGame = nullptr;
+    QPushButton* ButDeleteExp = nullptr;
+    QPushButton* ButCreateExp = nullptr;
+    QLineEdit* inputExpBox = nullptr;
+    QComboBox* ComboSelectExp = nullptr;
+    std::vector<Picture*> titletext;
+    Panel* map = nullptr;
+    std::vector<Picture*> step;
+    std::vector<Picture*> stepimg;
+    std::vector<Picture*> footstep;
+    std::vector<Picture*> stepdone;
+    Picture* stepX = nullptr;
+    Picture* MapIcon = nullptr;
+    HoverButton* ButNewQuest = nullptr;
+    HoverButton* ButToMap = nullptr;
+    HoverButton* ButReset = nullptr;
+    Panel* QuestPic = nullptr;
+    HoverButton* ButMoreQuests = nullptr;
+    std::vector<Picture*> QuestBox;
+    Panel* board = nullptr;
+    Picture* winimage = nullptr;
+    Picture* target = nullptr;
+    std::vector<BlockWidget*> block;
+    std::vector<BlockWidget*> blockv;
+    Picture* minimum = nullptr;
+    Picture* RecordMovesImg = nullptr;
+    Picture* RecordTimeImg = nullptr;
+    Picture* blank = nullptr;
+    Picture* QuestBackupPic = nullptr;
+    QLabel* currentExpLbl = nullptr;
+    QLabel* PuzLbl = nullptr;
+    Picture* QuestPartImg = nullptr;
+    QLabel* MovesLbl = nullptr;
+    QLabel* MovesBestLbl = nullptr;
+    QLabel* TimeLbl = nullptr;
+    QLabel* TimeBestLbl = nullptr;
+
+    VbTimer Timer{1000, false};
+    VbTimer TimerPuzzleStart{10, false};
+    VbTimer StepTime{100, false};
+    VbTimer TimerWin{150, false};
+    VbTimer Timer_plaque{10000, false};
+    VbTimer TimerOggFade{40, false, "0"};
+    VbTimer TimerOggFadeIn{40, false};
+    VbTimer Timer_MusicRestart{15000, true};
+
+    std::vector<QAction*> mainmenu;   // 1 New/Change Explorer, 3 Quit
+    std::vector<QAction*> timermenu;  // 0 Show, 1 Hide
+    std::vector<QAction*> soundmenu;  // 0 On, 1 Off
+    std::vector<QAction*> musicmenu;  // 0 On, 1 Off
+    std::vector<QAction*> about;      // 0 About, 1 How To Play, 2 Full Instructions
+    std::vector<QAction*> CurrentExplorerMenu;
+
+    // ---- state
+    float screenScale = 1.0f;
+    int gridOriginX = 30;
+    int gridOriginY = 20;
+    int dragMinLeft = 30;
+    int dragMaxRight = 330;
+    int dragMinTop = 20;
+    int dragMaxBottom = 320;
+    int questCount = 0;
+    int currentQuest = 0;
+    int currentPuzzle = 0;
+    std::vector<std::string> puzzleRecords;
+    int elapsedSeconds = 0;
+    float grabX = 0;
+    float grabY = 0;
+    int dragStartPos = 0;
+    int draggingHorizontal = 0;
+    int draggingVertical = 0;
+    bool puzzleInProgress = false;
+    int justSolvedPuzzle = 0;
+    int questComplete = 0;
+    int blinkingFootstep = 0;
+    int helpClockSeconds = 0;
+    std::vector<std::string> playerLines;
+    int currentExplorer = 0;
+    std::unique_ptr<cResDll> basePack;
+    std::unique_ptr<cResDll> questPack;
+    std::unique_ptr<SoundSystem> sound;
+
+    // The goal mark's look: reached (an X with footprints) or open (a plain X).
+    bool goalShowsReached() const { return goalReached_; }
+    QPointer<FormAbout> aboutWindow() const { return formAbout_; }
+    QPointer<FormTellAFriend> tellAFriendWindow() const { return formTellAFriend_; }
+    std::string dataPath(const std::string& name) const;
+    bool shutDown() const { return shutDown_; }
+
+signals:
+    // Emitted when the shutdown has run (the game's main() quits on it).
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createElements();
+    void createMenus();
+    void wireTimers();
+    HoverButton* makeHoverButton(QWidget* parent, const QString& name, QRect geometry, const QString& art);
+    QPixmap art(const QString& name, QSize size) const;
+    void setGoalLook(bool reached);
+    QRect pressedRect(const BlockWidget* w) const;
+    void placeBlock(int kind, int cell);
+    void blockDown(bool vertical, int index, int button, float x, float y);
+    void blockMove(bool vertical, int index, int button, float x, float y);
+    void blockUp(bool vertical, int index);
+    void leavePuzzleToMap();
+    void leaveToQuestList();
+    void writeCurrentExplorerFile(int index);
+    void reportUnwritableDataFolder();
+    QPixmap questBannerFor(int n, int kind);
+
+    AppServices services_;
+    bool goalReached_ = false;
+    bool shutDown_ = false;
+    bool saveFailureReported_ = false;
+    bool dataFolderReported_ = false;
+    bool loaded_ = false;
+    QPointer<FormAbout> formAbout_;
+    QPointer<FormTellAFriend> formTellAFriend_;
+};
+
+} // namespace ravel

@@ -1,0 +1,93 @@
+#include "ui/app/FormTellAFriend.h"
+
+#include "rules/common/Dialogs.h"
+#include "rules/common/InviteAddress.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ravel {
+
+namespace {
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect geometry, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, QRect geometry)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(geometry);
+    return e;
+}
+} // namespace
+
+FormTellAFriend::FormTellAFriend(ShellOpener& shell, QWidget* parent)
+    : QWidget(parent, Qt::Window), shell_(shell)
+{
+    setObjectName(QStringLiteral("FormTellAFriend"));
+    setWindowTitle(QStringLiteral("Ravelnook - Tell A Friend"));
+    resize(312, 292);
+    // Arial-width type at 8 points: the layout was measured for it.
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPointSizeF(8);
+    setFont(small);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(8, 8, 297, 257);
+
+    Label2[0] = label(Frame1, QStringLiteral("Label2_0"),
+                      QStringLiteral("Like Ravelnook? We would love for you to spread the word. You can easily let "
+                                     "your friends know about Ravelnook by entering their email below. They will "
+                                     "automatically be sent a short note with a link to where they can get Ravelnook."),
+                      {8, 8, 281, 73});
+    Label2[1] = label(Frame1, QStringLiteral("Label2_1"),
+                      QStringLiteral("Don't worry - email addresses aren't saved and will only be used for this one "
+                                     "time notice. "),
+                      {8, 80, 281, 33});
+    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("Enter the Email Address of your Friend:"),
+                   {8, 120, 249, 25}, true);
+    emaillbl = textBox(Frame1, QStringLiteral("emaillbl"), {16, 144, 265, 25});
+    Label4 = label(Frame1, QStringLiteral("Label4"), QStringLiteral("Enter Your Name:"), {8, 176, 153, 17}, true);
+    namelbl = textBox(Frame1, QStringLiteral("namelbl"), {16, 192, 265, 25});
+    butSend = new QPushButton(QStringLiteral("send"), Frame1);
+    butSend->setObjectName(QStringLiteral("butSend"));
+    butSend->setGeometry(96, 224, 81, 25);
+    connect(butSend, &QPushButton::clicked, this, &FormTellAFriend::butSend_Click);
+
+    lblNote = label(this, QStringLiteral("lblNote"), QStringLiteral("Note: You need to be connected to the Internet to send."),
+                    {8, 272, 297, 25});
+}
+
+void FormTellAFriend::butSend_Click()
+{
+    // Nothing typed is refused; the address keeps each text inside its own value.
+    const std::string address = inviteAddress(emaillbl->text().toStdString(), namelbl->text().toStdString());
+    shell_.open(address);
+    hide();
+    close();
+}
+
+void FormTellAFriend::closeEvent(QCloseEvent* event)
+{
+    emaillbl->clear();
+    namelbl->clear();
+    QWidget::closeEvent(event);
+}
+
+} // namespace ravel
