@@ -11,9 +11,14 @@ namespace {
 struct Labels {
     std::string moves, timeBest, movesBest;
 };
+// The labels as the player saw them, turned into the numbers the game holds.
 WinResult win(std::vector<std::string>& lines, int explorer, int seconds, const Labels& l)
 {
-    return applyWinToLines(lines, 2, 7, explorer, seconds, l.moves, l.timeBest, l.movesBest);
+    PuzzleBest best;
+    best.seconds = ClockToSeconds(l.timeBest);
+    if (l.movesBest != "---")
+        best.moves = wholeNumber(l.movesBest);
+    return applyWinToLines(lines, 2, 7, explorer, seconds, wholeNumber(l.moves), best);
 }
 } // namespace
 

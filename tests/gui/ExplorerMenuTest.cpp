@@ -121,13 +121,13 @@ TEST_F(GameTest, NewChangeExplorerAsksOnlyDuringAPressedPuzzle)
     form->mainmenu_Click(1);
     EXPECT_EQ(dialogs.lastText(), "Are you sure you want to exit this puzzle?");
     EXPECT_TRUE(form->UserPic->isHidden());
-    EXPECT_TRUE(form->puzzleInProgress);
+    EXPECT_TRUE(form->session.inProgress());
 
     lib.clear();
     dialogs.answers = {true};
     form->mainmenu_Click(1);
     EXPECT_FALSE(form->UserPic->isHidden());
-    EXPECT_FALSE(form->puzzleInProgress);
+    EXPECT_FALSE(form->session.inProgress());
     // Piece 2 was playing: back to piece 1.
     EXPECT_EQ(form->sound->musicPiece(), 1);
 
@@ -158,7 +158,7 @@ TEST_F(GameTest, HelpPanelSetsTheClockBack)
         form->Timer.fire();
     EXPECT_EQ(form->TimeLbl->text(), "2:05");
     form->ButHelpPlay_Click();
-    EXPECT_EQ(form->elapsedSeconds, 95);
+    EXPECT_EQ(form->session.elapsedSeconds(), 95);
     EXPECT_EQ(form->TimeLbl->text(), "1:35");
     EXPECT_TRUE(form->helppic->isHidden());
 }

@@ -253,10 +253,10 @@ TEST_F(GameTest, ClockStopsAtItsLimit)
     playPuzzle(1, 1);
     form->block_MouseDown(1, 1, 0, 5, 5);
     form->block_MouseUp(1, 1, 0, 5, 5);
-    form->elapsedSeconds = 32766;
+    form->session.setElapsedSeconds(32766);
     form->Timer.fire();
     form->Timer.fire();
-    EXPECT_EQ(form->elapsedSeconds, 32767);
+    EXPECT_EQ(form->session.elapsedSeconds(), 32767);
     EXPECT_EQ(form->TimeLbl->text(), "546:07");
 }
 

@@ -231,10 +231,10 @@ TEST_F(GameTest, PuzzleScreenButtonsAskOnlyWhenSomethingWouldBeLost)
     dialogs.answers = {false};
     form->ButReset_Click();
     EXPECT_EQ(dialogs.lastText(), "Are you sure you want to start this puzzle over?");
-    EXPECT_EQ(form->elapsedSeconds, 1);
+    EXPECT_EQ(form->session.elapsedSeconds(), 1);
     dialogs.answers = {true};
     form->ButReset_Click();
-    EXPECT_EQ(form->elapsedSeconds, 0);
+    EXPECT_EQ(form->session.elapsedSeconds(), 0);
     EXPECT_TRUE(form->TimerPuzzleStart.enabled());
     EXPECT_EQ(form->TimeLbl->text(), "0:00");
 
@@ -252,7 +252,7 @@ TEST_F(GameTest, PuzzleScreenButtonsAskOnlyWhenSomethingWouldBeLost)
     dialogs.answers = {true};
     form->ButNewQuest_Click();
     EXPECT_FALSE(form->QuestPic->isHidden());
-    EXPECT_FALSE(form->puzzleInProgress);
+    EXPECT_FALSE(form->session.inProgress());
     EXPECT_EQ(form->TimeLbl->text(), "---");
 
     // From the map the quest list comes without a question.

@@ -85,23 +85,33 @@ bool lineHasPuzzle(std::string_view line, std::string_view key)
     return false;
 }
 
-BestLabels bestLabelsFor(std::string_view recordsLine, int quest, int puzzle)
+PuzzleBest bestRecordFor(std::string_view recordsLine, int quest, int puzzle)
 {
     const std::string key = puzzleKey(quest, puzzle) + ";";
-    BestLabels labels;
+    PuzzleBest best;
     if (recordsLine.find(key) == std::string_view::npos)
-        return labels;
+        return best;
     for (const auto& piece : split(recordsLine, ",")) {
         if (piece.find(key) == std::string::npos)
             continue;
         auto parts = split(piece, ";");
         // A hand-written entry without both numbers shows no record at all.
         if (parts.size() >= 3 && isPlainNumber(parts[1]) && isPlainNumber(parts[2])) {
-            labels.time = SecondsToClock(wholeNumber(parts[1]));
-            labels.moves = parts[2];
+            best.seconds = wholeNumber(parts[1]);
+            best.moves = wholeNumber(parts[2]);
         }
-        return labels;
+        return best;
     }
+    return best;
+}
+
+BestLabels bestLabels(const PuzzleBest& best)
+{
+    BestLabels labels;
+    if (best.seconds)
+        labels.time = SecondsToClock(*best.seconds);
+    if (best.moves)
+        labels.moves = std::to_string(*best.moves);
     return labels;
 }
 
@@ -116,34 +126,32 @@ static bool replaceAll(std::string& s, const std::string& from, const std::strin
 }
 
 WinResult applyWinToLines(std::vector<std::string>& playerLines, int quest, int puzzle, int currentExplorer,
-                          int elapsedSeconds, std::string_view movesText, std::string_view timeBestText,
-                          std::string_view movesBestText)
+                          int elapsedSeconds, int moves, const PuzzleBest& best)
 {
     WinResult r;
     if (playerLines.empty())
         playerLines.emplace_back("None,");
     std::string& records = playerLines[0];
     const std::string key = puzzleKey(quest, puzzle);
-    const auto best = ClockToSeconds(timeBestText);
-    const std::string moves(movesText);
 
-    if (timeBestText != "---") {
-        if (elapsedSeconds < best.value_or(0)) {
-            replaceAll(records, key + ";" + std::to_string(*best), key + ";" + std::to_string(elapsedSeconds));
+    if (best.seconds) {
+        if (elapsedSeconds < *best.seconds) {
+            replaceAll(records, key + ";" + std::to_string(*best.seconds), key + ";" + std::to_string(elapsedSeconds));
             r.showRecordTime = true;
             r.changed = true;
         }
     } else {
-        records += key + ";" + std::to_string(elapsedSeconds) + ";" + moves + ",";
+        records += key + ";" + std::to_string(elapsedSeconds) + ";" + std::to_string(moves) + ",";
         r.showRecordTime = true;
         r.showRecordMoves = true;
         r.changed = true;
     }
 
-    const int t = std::min(best.value_or(0), elapsedSeconds);
-    if (movesBestText != "---" && wholeNumber(movesText) < wholeNumber(movesBestText)) {
+    // The time the puzzle's entry holds now.
+    const int t = std::min(best.seconds.value_or(0), elapsedSeconds);
+    if (best.moves && moves < *best.moves) {
         const std::string prefix = key + ";" + std::to_string(t) + ";";
-        replaceAll(records, prefix + std::string(movesBestText) + ",", prefix + moves + ",");
+        replaceAll(records, prefix + std::to_string(*best.moves) + ",", prefix + std::to_string(moves) + ",");
         r.showRecordMoves = true;
         r.changed = true;
     }

@@ -34,22 +34,35 @@ std::optional<int> parseCurrentExplorer(std::string_view text);
 bool lineHasPuzzle(std::string_view line, std::string_view key);
 
 // --- records -----------------------------------------------------------------------------------
+// A puzzle's record: best time in seconds and fewest moves; both empty when there is none yet
+// or the entry is malformed.
+struct PuzzleBest {
+    std::optional<int> seconds;
+    std::optional<int> moves;
+    bool operator==(const PuzzleBest&) const = default;
+};
+PuzzleBest bestRecordFor(std::string_view recordsLine, int quest, int puzzle);
+
 struct BestLabels {
     std::string time = "---";
     std::string moves = "---";
 };
-// The record of a puzzle as the two best labels show it; "---" for none or a malformed entry.
-BestLabels bestLabelsFor(std::string_view recordsLine, int quest, int puzzle);
+// The record as the two best labels show it; "---" for no value.
+BestLabels bestLabels(const PuzzleBest& best);
+inline BestLabels bestLabelsFor(std::string_view recordsLine, int quest, int puzzle)
+{
+    return bestLabels(bestRecordFor(recordsLine, quest, puzzle));
+}
 
 struct WinResult {
     bool showRecordTime = false;
     bool showRecordMoves = false;
     bool changed = false;
 };
-// Records and progress after a solve, from the labels as they stood when the puzzle was won.
+// Records and progress after a solve in `moves` moves and `elapsedSeconds`, against the record
+// the puzzle had when it started.
 WinResult applyWinToLines(std::vector<std::string>& playerLines, int quest, int puzzle, int currentExplorer,
-                          int elapsedSeconds, std::string_view movesText, std::string_view timeBestText,
-                          std::string_view movesBestText);
+                          int elapsedSeconds, int moves, const PuzzleBest& best);
 
 // --- settings ----------------------------------------------------------------------------------
 struct Settings {

@@ -332,10 +332,6 @@ void Form1::Form_Load()
 
     gridOriginX = kGridOriginX;
     gridOriginY = kGridOriginY;
-    dragMinLeft = 30;
-    dragMaxRight = 330;
-    dragMinTop = 20;
-    dragMaxBottom = 320;
 
     UserPic->move(0, 0);
     QuestPic->move(50, 190);
@@ -446,7 +442,7 @@ void Form1::Form_Resize()
         ResumeMusic(1);
     } else {
         FadeOutMusic(1);
-        if (Timer.enabled())
+        if (session.clockRunning())
             PauseGame();
     }
 }
@@ -509,10 +505,10 @@ void Form1::mainmenu_Click(int index)
         helppic->hide();
         if (shown(UserPic))
             return;
-        if (puzzleInProgress) {
+        if (session.inProgress()) {
             if (services_.dialogs->askYesNo("Are you sure you want to exit this puzzle?", "Confirm")) {
                 ShowTitleScreen();
-                puzzleInProgress = false;
+                session.setInProgress(false);
             }
             return;
         }
@@ -568,7 +564,8 @@ void Form1::ShowTitleScreen()
 {
     ShowRandomTip();
     Plaque_start->hide();
-    Timer.setTag("");
+    session.clearPause();
+    showClock();
     UserPic->show();
     map->hide();
     if (sound->musicPiece() == 2) {
@@ -587,7 +584,7 @@ void Form1::ShowRandomTip()
 
 void Form1::DoHelp()
 {
-    helpClockSeconds = elapsedSeconds;
+    helpClockSeconds = session.elapsedSeconds();
     helppic->move(0, 0);
     helppic->show();
     helppic->raise();
@@ -596,9 +593,9 @@ void Form1::DoHelp()
 
 void Form1::ButHelpPlay_Click()
 {
-    elapsedSeconds = helpClockSeconds;
-    if (elapsedSeconds > 1)
-        TimeLbl->setText(QString::fromStdString(SecondsToClock(elapsedSeconds)));
+    session.setElapsedSeconds(helpClockSeconds);
+    if (session.elapsedSeconds() > 1)
+        TimeLbl->setText(QString::fromStdString(SecondsToClock(session.elapsedSeconds())));
     helppic->hide();
 }
 

@@ -4,6 +4,8 @@
 #include "ui/app/Elements.h"
 #include "platform/common/VbTimer.h"
 #include "platform/packs/cResDll.h"
+#include "rules/puzzle/PuzzleSession.h"
+#include "rules/quests/PlayerData.h"
 #include "ui/widgets/HoverButton.h"
 
 #include <QMainWindow>
@@ -202,21 +204,14 @@ public:
     float screenScale = 1.0f;
     int gridOriginX = 30;
     int gridOriginY = 20;
-    int dragMinLeft = 30;
-    int dragMaxRight = 330;
-    int dragMinTop = 20;
-    int dragMaxBottom = 320;
     int questCount = 0;
     int currentQuest = 0;
     int currentPuzzle = 0;
     std::vector<std::string> puzzleRecords;
-    int elapsedSeconds = 0;
-    float grabX = 0;
-    float grabY = 0;
-    int dragStartPos = 0;
-    int draggingHorizontal = 0;
-    int draggingVertical = 0;
-    bool puzzleInProgress = false;
+    // The puzzle in play: blocks, drag, moves, seconds, pause. Widgets and labels show it.
+    PuzzleSession session;
+    // The records of the puzzle in play, as the best labels show them.
+    PuzzleBest puzzleBest;
     int justSolvedPuzzle = 0;
     int questComplete = 0;
     int blinkingFootstep = 0;
@@ -252,9 +247,14 @@ private:
     void setGoalLook(bool reached);
     QRect pressedRect(const BlockWidget* w) const;
     void placeBlock(int kind, int cell);
-    void blockDown(bool vertical, int index, int button, float x, float y);
-    void blockMove(bool vertical, int index, int button, float x, float y);
-    void blockUp(bool vertical, int index);
+    void blockDown(Axis axis, int index, int button, float x, float y);
+    void blockMove(Axis axis, int index, int button, float x, float y);
+    void blockUp(Axis axis, int index);
+    BlockWidget* blockWidget(Axis axis, int index) const;
+    // Writes widgets and labels from the session.
+    void showBlock(Axis axis, int index);
+    void showMoves();
+    void showClock();
     void leavePuzzleToMap();
     void leaveToQuestList();
     void writeCurrentExplorerFile(int index);

@@ -13,25 +13,9 @@
 
 namespace ravel {
 
-namespace {
-
-std::vector<Rect> rectsOf(const std::vector<BlockWidget*>& blocks)
-{
-    std::vector<Rect> out;
-    for (size_t i = 1; i < blocks.size(); ++i) {
-        const QRect g = blocks[i]->geometry();
-        out.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
-    return out;
-}
-
-// The largest value the clock can hold.
-constexpr int kClockLimit = 32767;
-
-} // namespace
-
 void Form1::ClearBlocks()
 {
+    session.clearBlocks();
     // The win clears the board from inside the target's own release: delete later, not now.
     for (auto* arr : {&block, &blockv}) {
         while (arr->size() > 1) {
@@ -44,14 +28,14 @@ void Form1::ClearBlocks()
 
 void Form1::placeBlock(int kind, int cell)
 {
-    const KindInfo* k = kindInfo(kind);
-    if (!k)
+    const int index = session.addBlock(kind, cell);
+    if (index == 0)
         return;
+    const KindInfo* k = kindInfo(kind);
     auto& arr = k->horizontal ? block : blockv;
-    const int index = static_cast<int>(arr.size());
     auto* w = new BlockWidget(board, index, !k->horizontal);
     w->setPicture(arr[0]->picture());
-    const Rect r = blockRect(*k, cell);
+    const Rect r = session.block(k->horizontal ? Axis::Horizontal : Axis::Vertical, index).rect;
     w->setGeometry(r.left, r.top, r.width, r.height);
     if (k->target)
         w->tag = "1";
@@ -144,123 +128,93 @@ void Form1::GetResBoard(int n)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Dragging
+// Dragging: the session decides, the handlers move widgets and write labels from it.
+
+BlockWidget* Form1::blockWidget(Axis axis, int index) const
+{
+    return (axis == Axis::Horizontal ? block : blockv)[static_cast<size_t>(index)];
+}
+
+void Form1::showBlock(Axis axis, int index)
+{
+    const Rect r = session.block(axis, index).rect;
+    blockWidget(axis, index)->move(r.left, r.top);
+}
+
+void Form1::showMoves()
+{
+    MovesLbl->setText(QString::number(session.moves()));
+}
 
 void Form1::checkcollide(int index)
 {
-    DragBounds b{dragMinLeft, dragMaxRight};
-    ravel::checkcollide(rectsOf(block), rectsOf(blockv), static_cast<size_t>(index - 1), b);
-    dragMinLeft = b.minPos;
-    dragMaxRight = b.maxEnd;
+    session.checkcollide(Axis::Horizontal, index);
 }
 
 void Form1::checkcollideV(int index)
 {
-    DragBounds b{dragMinTop, dragMaxBottom};
-    ravel::checkcollideV(rectsOf(block), rectsOf(blockv), static_cast<size_t>(index - 1), b);
-    dragMinTop = b.minPos;
-    dragMaxBottom = b.maxEnd;
+    session.checkcollide(Axis::Vertical, index);
 }
 
-void Form1::blockDown(bool vertical, int index, int button, float x, float y)
+void Form1::blockDown(Axis axis, int index, int button, float x, float y)
 {
     if (button == 2) {
         PauseGame();
         return;
     }
     SetTimer();
-    grabX = x;
-    grabY = y;
-    const BlockWidget* w = (vertical ? blockv : block)[static_cast<size_t>(index)];
-    if (!vertical) {
-        dragStartPos = w->x();
-        dragMinLeft = gridOriginX;
-        dragMaxRight = board->width() - gridOriginX;
-        checkcollide(index);
-        draggingHorizontal = 1;
-    } else {
-        dragStartPos = w->y();
-        dragMinTop = gridOriginY;
-        dragMaxBottom = board->height() - gridOriginY;
-        checkcollideV(index);
-        draggingVertical = 1;
-    }
-    puzzleInProgress = true;
+    session.press(axis, index, x, y);
 }
 
-void Form1::blockMove(bool vertical, int index, int button, float x, float y)
+void Form1::blockMove(Axis axis, int index, int button, float x, float y)
 {
-    const bool holding = vertical ? (draggingVertical == 1 && draggingHorizontal == 0)
-                                  : (draggingHorizontal == 1 && draggingVertical == 0);
-    if (button != 1 || !holding || TimerPuzzleStart.enabled())
+    if (!session.drag(axis, index, button, x, y, TimerPuzzleStart.enabled()))
         return;
     PlayStone();
-    BlockWidget* w = (vertical ? blockv : block)[static_cast<size_t>(index)];
-    if (!vertical) {
-        const int p = dragStep(w->x(), x - grabX, w->width(), {dragMinLeft, dragMaxRight});
-        w->move(p, w->y());
-    } else {
-        const int p = dragStep(w->y(), y - grabY, w->height(), {dragMinTop, dragMaxBottom});
-        w->move(w->x(), p);
-    }
+    showBlock(axis, index);
 }
 
-void Form1::blockUp(bool vertical, int index)
+void Form1::blockUp(Axis axis, int index)
 {
-    BlockWidget* w = (vertical ? blockv : block)[static_cast<size_t>(index)];
-    // Only a release that ends a drag can count a move: a right press starts none, and its
-    // release must not compare with the start of some earlier drag.
-    const bool endsDrag = vertical ? draggingVertical == 1 : draggingHorizontal == 1;
-    int snapped;
-    if (!vertical) {
-        snapped = snapPosition(w->x(), gridOriginX);
-        w->move(snapped, w->y());
-        draggingHorizontal = 0;
-    } else {
-        snapped = snapPosition(w->y(), gridOriginY);
-        w->move(w->x(), snapped);
-        draggingVertical = 0;
-    }
-    if (endsDrag && snapped != dragStartPos && Timer.tag() != "paused")
-        MovesLbl->setText(QString::number(wholeNumber(MovesLbl->text().toStdString()) + 1));
-    if (w->tag == "1")
-        CheckWin(index, vertical ? 1 : 0);
+    const PuzzleSession::Release r = session.release(axis, index);
+    showBlock(axis, index);
+    if (r.counted)
+        showMoves();
+    if (r.target)
+        CheckWin(index, static_cast<int>(axis));
     if (sound)
         sound->setStoneSoundPlayed(false);
 }
 
-void Form1::block_MouseDown(int index, int button, int, float x, float y) { blockDown(false, index, button, x, y); }
-void Form1::blockv_MouseDown(int index, int button, int, float x, float y) { blockDown(true, index, button, x, y); }
-void Form1::block_MouseMove(int index, int button, int, float x, float y) { blockMove(false, index, button, x, y); }
-void Form1::blockv_MouseMove(int index, int button, int, float x, float y) { blockMove(true, index, button, x, y); }
-void Form1::block_MouseUp(int index, int, int, float, float) { blockUp(false, index); }
-void Form1::blockv_MouseUp(int index, int, int, float, float) { blockUp(true, index); }
+void Form1::block_MouseDown(int index, int button, int, float x, float y) { blockDown(Axis::Horizontal, index, button, x, y); }
+void Form1::blockv_MouseDown(int index, int button, int, float x, float y) { blockDown(Axis::Vertical, index, button, x, y); }
+void Form1::block_MouseMove(int index, int button, int, float x, float y) { blockMove(Axis::Horizontal, index, button, x, y); }
+void Form1::blockv_MouseMove(int index, int button, int, float x, float y) { blockMove(Axis::Vertical, index, button, x, y); }
+void Form1::block_MouseUp(int index, int, int, float, float) { blockUp(Axis::Horizontal, index); }
+void Form1::blockv_MouseUp(int index, int, int, float, float) { blockUp(Axis::Vertical, index); }
 
 // ---------------------------------------------------------------------------------------------
 // The win
 
 void Form1::CheckWin(int index, int axis)
 {
-    const BlockWidget* w = (axis == 1 ? blockv : block)[static_cast<size_t>(index)];
-    const QRect g = w->geometry();
-    if (!isWinningPosition({g.x(), g.y(), g.width(), g.height()}, axis == 1))
+    if (!session.won(static_cast<Axis>(axis), index))
         return;
 
     ClearBlocks();
     PlayWin();
     winimage->show();
     winimage->raise();
-    Timer.setEnabled(false);
+    session.stopClock();
+    showClock();
 
-    const WinResult r =
-        applyWinToLines(playerLines, currentQuest, currentPuzzle, currentExplorer, elapsedSeconds,
-                        MovesLbl->text().toStdString(), TimeBestLbl->text().toStdString(),
-                        MovesBestLbl->text().toStdString());
+    const WinResult r = applyWinToLines(playerLines, currentQuest, currentPuzzle, currentExplorer,
+                                        session.elapsedSeconds(), session.moves(), puzzleBest);
     if (r.showRecordTime)
         ShowRecordTime();
     if (r.showRecordMoves)
         ShowRecordMoves();
-    puzzleInProgress = false;
+    session.setInProgress(false);
     justSolvedPuzzle = currentPuzzle;
     if (r.changed)
         SaveLines(playerLines, "data/player.dat");
@@ -296,21 +250,26 @@ bool Form1::SaveLines(const std::vector<std::string>& lines, const std::string& 
 // ---------------------------------------------------------------------------------------------
 // Clock and pause
 
+void Form1::showClock()
+{
+    // Only a change touches the timer: re-enabling a running one would restart its second.
+    if (Timer.enabled() != session.clockRunning())
+        Timer.setEnabled(session.clockRunning());
+    Timer.setTag(session.paused() ? "paused" : "");
+}
+
 void Form1::SetTimer()
 {
-    if (Timer.enabled())
+    if (!session.startClock())
         return;
     ButReset->show();
-    elapsedSeconds = 0;
-    Timer.setEnabled(true);
+    showClock();
 }
 
 void Form1::Timer_Timer()
 {
-    // The clock holds at its largest value instead of overflowing.
-    if (elapsedSeconds < kClockLimit)
-        ++elapsedSeconds;
-    TimeLbl->setText(QString::fromStdString(SecondsToClock(elapsedSeconds)));
+    session.tick();
+    TimeLbl->setText(QString::fromStdString(SecondsToClock(session.elapsedSeconds())));
 }
 
 void Form1::PauseGame()
@@ -319,17 +278,17 @@ void Form1::PauseGame()
     if (TimerPuzzleStart.enabled())
         return;
     board->hide();
-    Timer.setEnabled(false);
-    Timer.setTag("paused");
+    session.pause();
+    showClock();
 }
 
 void Form1::Form_MouseDown(int)
 {
-    if (Timer.tag() != "paused")
+    if (!session.paused())
         return;
-    Timer.setTag("");
     board->show();
-    Timer.setEnabled(true);
+    session.resume();
+    showClock();
 }
 
 void Form1::board_MouseDown(int button)

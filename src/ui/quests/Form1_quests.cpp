@@ -32,8 +32,9 @@ QRect nearest(const RectF& r)
 void Form1::StopPuzzleClock()
 {
     TimeLbl->setText("---");
-    elapsedSeconds = 0;
-    Timer.setEnabled(false);
+    session.setElapsedSeconds(0);
+    session.stopClock();
+    showClock();
 }
 
 void Form1::ResetScoreLabels()
@@ -45,7 +46,8 @@ void Form1::ResetScoreLabels()
 
 void Form1::ShowQuestList()
 {
-    Timer.setTag("");
+    session.clearPause();
+    showClock();
     ResetScoreLabels();
     Plaque_start->hide();
     StopPuzzleClock();
@@ -109,7 +111,8 @@ void Form1::setGoalLook(bool reached)
 
 void Form1::BuildQuestMap()
 {
-    Timer.setTag("");
+    session.clearPause();
+    showClock();
     ResetScoreLabels();
     questComplete = 1;
     Plaque_start->hide();
@@ -189,19 +192,18 @@ void Form1::StartPuzzle(int n)
 {
     ClearBlocks();
     FadeOutMusic(5);
-    Timer.setTag("");
+    session.startPuzzle();
+    showClock();
     currentPuzzle = n;
     TimerPuzzleStart.setTag("1");
     TimerPuzzleStart.setEnabled(true);
     justSolvedPuzzle = -1;
-    puzzleInProgress = false;
-    MovesLbl->setText("0");
+    showMoves();
     RecordMovesImg->hide();
     RecordTimeImg->hide();
     winimage->hide();
     GetBestTime();
-    TimeLbl->setText("0:00");
-    elapsedSeconds = 0;
+    TimeLbl->setText(QString::fromStdString(SecondsToClock(session.elapsedSeconds())));
     PuzLbl->setText(QString("Puzzle %1").arg(n));
     QuestPartImg->show();
     ButNewQuest->show();
@@ -295,7 +297,7 @@ void Form1::leavePuzzleToMap()
 {
     TimerPuzzleStart.setEnabled(false);
     BuildQuestMap();
-    elapsedSeconds = 0;
+    session.setElapsedSeconds(0);
 }
 
 void Form1::leaveToQuestList()
@@ -309,10 +311,10 @@ void Form1::ButToMap_Click()
     PlayClick();
     if (shown(QuestPic)) {
         services_.dialogs->message("Select A quest to see it's map", "Bonk");
-    } else if (!shown(map) && puzzleInProgress) {
+    } else if (!shown(map) && session.inProgress()) {
         if (services_.dialogs->askYesNo("Are you sure you want to exit this puzzle?", "Confirm")) {
             leavePuzzleToMap();
-            puzzleInProgress = false;
+            session.setInProgress(false);
         }
     } else if (!shown(map)) {
         leavePuzzleToMap();
@@ -322,10 +324,10 @@ void Form1::ButToMap_Click()
 void Form1::ButNewQuest_Click()
 {
     PlayClick();
-    if (puzzleInProgress) {
+    if (session.inProgress()) {
         if (services_.dialogs->askYesNo("Are you sure you want to exit your current quest?", "Confirm")) {
             leaveToQuestList();
-            puzzleInProgress = false;
+            session.setInProgress(false);
         }
     } else {
         leaveToQuestList();
@@ -335,9 +337,9 @@ void Form1::ButNewQuest_Click()
 void Form1::ButReset_Click()
 {
     PlayClick();
-    if (elapsedSeconds == 0) {
+    if (session.elapsedSeconds() == 0) {
         services_.dialogs->message("You Haven't Made a move yet...", "Bonk");
-    } else if (puzzleInProgress) {
+    } else if (session.inProgress()) {
         if (services_.dialogs->askYesNo("Are you sure you want to start this puzzle over?", "Confirm")) {
             StopPuzzleClock();
             StartPuzzle(currentPuzzle);
@@ -353,7 +355,8 @@ void Form1::ButReset_Click()
 
 void Form1::GetBestTime()
 {
-    const BestLabels b = bestLabelsFor(playerLines.empty() ? std::string() : playerLines[0], currentQuest, currentPuzzle);
+    puzzleBest = bestRecordFor(playerLines.empty() ? std::string() : playerLines[0], currentQuest, currentPuzzle);
+    const BestLabels b = bestLabels(puzzleBest);
     TimeBestLbl->setText(QString::fromStdString(b.time));
     MovesBestLbl->setText(QString::fromStdString(b.moves));
 }
