@@ -1,18 +1,12 @@
 #include "testing/RecordingSoundLibrary.h"
 
-#include <filesystem>
+#include "rules/common/TextFile.h"
 
 namespace ravel {
 
 namespace {
 
 std::string str(SoundHandle h) { return std::to_string(h); }
-
-bool fileExists(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "rules/audio/SoundSystem.h"
 
 #include "rules/common/GeneralFunctions.h"
+#include "rules/common/TextFile.h"
 #include "rules/common/TimerControl.h"
 
 #include <climits>
-#include <filesystem>
 
 namespace ravel {
 
@@ -13,12 +13,6 @@ namespace {
 constexpr int kFullVolume = 255;
 // The first fade after start-up starts one step above full, so it takes 256 ticks.
 constexpr int kStartupVolume = 256;
-
-bool fileExists(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
 
 // The volume counter can be pushed past full by repeated fade-ins and below zero by a fade
 // that starts at zero; it stops at the ends of its range instead of wrapping round.

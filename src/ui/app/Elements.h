@@ -1,11 +1,14 @@
 #pragma once
 // The window's element kinds: images, picture panels and blocks.
+#include "ui/widgets/MouseCodes.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ravel {
 
@@ -87,9 +90,16 @@ inline bool shown(const QWidget* w)
     return !w->isHidden();
 }
 
-// Button value of a mouse event as the handlers take it (left 1, right 2, middle 4).
-int vbButton(Qt::MouseButton b);
-int vbButtons(Qt::MouseButtons b);
-int vbShift(Qt::KeyboardModifiers m);
+// Removes every run-time element of an array, keeping its template (element 0). They are
+// deleted later, not now: the win clears the board from inside a block's own handler.
+template <typename T>
+void clearElements(std::vector<T*>& arr)
+{
+    while (arr.size() > 1) {
+        arr.back()->hide();
+        arr.back()->deleteLater();
+        arr.pop_back();
+    }
+}
 
 } // namespace ravel

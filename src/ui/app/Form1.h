@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -240,6 +241,8 @@ protected:
 
 private:
     void createElements();
+    void createCustomElement(std::string_view name, QWidget* parent, QRect rect);
+    void wireElements();
     void createMenus();
     void wireTimers();
     HoverButton* makeHoverButton(QWidget* parent, const QString& name, QRect geometry, const QString& art);

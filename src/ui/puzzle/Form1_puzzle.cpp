@@ -16,14 +16,8 @@ namespace ravel {
 void Form1::ClearBlocks()
 {
     session.clearBlocks();
-    // The win clears the board from inside the target's own release: delete later, not now.
-    for (auto* arr : {&block, &blockv}) {
-        while (arr->size() > 1) {
-            arr->back()->hide();
-            arr->back()->deleteLater();
-            arr->pop_back();
-        }
-    }
+    clearElements(block);
+    clearElements(blockv);
 }
 
 void Form1::placeBlock(int kind, int cell)

@@ -117,12 +117,8 @@ void Form1::BuildQuestMap()
     questComplete = 1;
     Plaque_start->hide();
     ClearBlocks();
-    for (auto* arr : {&step, &footstep})
-        while (arr->size() > 1) {
-            arr->back()->hide();
-            arr->back()->deleteLater();
-            arr->pop_back();
-        }
+    clearElements(step);
+    clearElements(footstep);
     target->hide();
 
     if (wholeNumber(questPack->LoadDLLString(100)) > 0) {

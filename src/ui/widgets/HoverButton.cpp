@@ -1,4 +1,5 @@
 #include "ui/widgets/HoverButton.h"
+#include "ui/widgets/MouseCodes.h"
 
 #include "platform/common/VbTimer.h"
 
@@ -43,30 +44,6 @@ std::optional<QPalette::ColorRole> systemColorRole(std::uint32_t index)
 QColor resolve(VbColor value)
 {
     return vbColorToQColor(value, QApplication::palette());
-}
-
-int shiftMask(Qt::KeyboardModifiers mods)
-{
-    int mask = 0;
-    if (mods & Qt::ShiftModifier)
-        mask |= 1;
-    if (mods & Qt::ControlModifier)
-        mask |= 2;
-    if (mods & Qt::AltModifier)
-        mask |= 4;
-    return mask;
-}
-
-int buttonCode(Qt::MouseButtons buttons)
-{
-    int code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= 1;
-    if (buttons & Qt::RightButton)
-        code |= 2;
-    if (buttons & Qt::MiddleButton)
-        code |= 4;
-    return code;
 }
 
 // Windows virtual-key codes for the keys a player can press.
@@ -517,13 +494,13 @@ void HoverButton::mousePressEvent(QMouseEvent* event)
     surfacePressed_ = event->button() == Qt::LeftButton;
     afterDoubleClick_ = false;
     const QPointF pos = event->position();
-    emit MouseDown(buttonCode(event->button()), shiftMask(event->modifiers()), float(pos.x()), float(pos.y()));
+    emit MouseDown(vbButtons(event->button()), vbShift(event->modifiers()), float(pos.x()), float(pos.y()));
 }
 
 void HoverButton::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF pos = event->position();
-    emit MouseMove(buttonCode(event->buttons()), shiftMask(event->modifiers()), float(pos.x()), float(pos.y()));
+    emit MouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()), float(pos.x()), float(pos.y()));
 }
 
 void HoverButton::mouseReleaseEvent(QMouseEvent* event)
@@ -536,7 +513,7 @@ void HoverButton::mouseReleaseEvent(QMouseEvent* event)
         surfacePressed_ = false;
         afterDoubleClick_ = false;
     }
-    emit MouseUp(buttonCode(event->button()), shiftMask(event->modifiers()), float(pos.x()), float(pos.y()));
+    emit MouseUp(vbButtons(event->button()), vbShift(event->modifiers()), float(pos.x()), float(pos.y()));
     if (self && click)
         emit Click();
 }
@@ -553,7 +530,7 @@ void HoverButton::mouseDoubleClickEvent(QMouseEvent* event)
 void HoverButton::keyPressEvent(QKeyEvent* event)
 {
     QPointer<HoverButton> self(this);
-    emit KeyDown(keyCode(event->key()), shiftMask(event->modifiers()));
+    emit KeyDown(keyCode(event->key()), vbShift(event->modifiers()));
     const QString text = event->text();
     if (self && !text.isEmpty() && text.at(0).unicode() < 256)
         emit KeyPress(text.at(0).unicode());
@@ -563,7 +540,7 @@ void HoverButton::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat())
         return;
-    emit KeyUp(keyCode(event->key()), shiftMask(event->modifiers()));
+    emit KeyUp(keyCode(event->key()), vbShift(event->modifiers()));
 }
 
 bool HoverButton::eventFilter(QObject* watched, QEvent* event)
@@ -577,13 +554,13 @@ bool HoverButton::eventFilter(QObject* watched, QEvent* event)
         // Over the caption: positions as the caption reports them, and never a Click.
         auto* me = static_cast<QMouseEvent*>(event);
         const QPointF pos = me->position();
-        const int shift = shiftMask(me->modifiers());
+        const int shift = vbShift(me->modifiers());
         if (event->type() == QEvent::MouseButtonPress)
-            emit MouseDown(buttonCode(me->button()), shift, float(pos.x()), float(pos.y()));
+            emit MouseDown(vbButtons(me->button()), shift, float(pos.x()), float(pos.y()));
         else if (event->type() == QEvent::MouseMove)
-            emit MouseMove(buttonCode(me->buttons()), shift, float(pos.x()), float(pos.y()));
+            emit MouseMove(vbButtons(me->buttons()), shift, float(pos.x()), float(pos.y()));
         else
-            emit MouseUp(buttonCode(me->button()), shift, float(pos.x()), float(pos.y()));
+            emit MouseUp(vbButtons(me->button()), shift, float(pos.x()), float(pos.y()));
         return true;
     }
     case QEvent::MouseButtonDblClick:
