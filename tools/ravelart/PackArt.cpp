@@ -1,5 +1,6 @@
 // Pictures held by the packs: board backgrounds, block skins, quest banners and reward
 // pictures, and the manifests from which ravelpack builds the packs.
+#include "rules/puzzle/BoardModel.h"
 #include "ArtKit.h"
 #include "Pictures.h"
 
@@ -1054,25 +1055,12 @@ bool readQuest(int n, const QString& dir, QuestInfo& q)
         else
             q.records << "1,2,17,20-12,13-3";
     }
-    // Every record: board, fewest moves, exit, then kind-cell pairs.
+    // Every record must read as the game's own grammar has it.
     for (const QString& rec : q.records) {
-        const QStringList f = rec.split(',');
-        bool ok = f.size() >= 3;
-        for (int i = 0; ok && i < f.size(); ++i) {
-            const QStringList kc = f[i].split('-');
-            if (i < 3)
-                f[i].toInt(&ok);
-            else if (kc.size() != 2)
-                ok = false;
-            else {
-                bool a = false, b = false;
-                kc[0].toInt(&a);
-                kc[1].toInt(&b);
-                ok = a && b;
-            }
-        }
-        if (!ok) {
-            std::fprintf(stderr, "ravelart: %s/puzzles.txt: bad record '%s'\n", qPrintable(dir), qPrintable(rec));
+        std::string why;
+        if (!ravel::parseRecord(rec.toStdString(), &why)) {
+            std::fprintf(stderr, "ravelart: %s/puzzles.txt: bad record '%s': %s\n", qPrintable(dir), qPrintable(rec),
+                         why.c_str());
             return false;
         }
     }
@@ -1082,19 +1070,6 @@ bool readQuest(int n, const QString& dir, QuestInfo& q)
     }
     return true;
 }
-
-struct KindSet {
-    int kind;
-    int countId;
-    int count;
-    QSizeF size;
-};
-
-const KindSet kKinds[] = {
-    {20, 100, 4, {92, 42}}, {21, 105, 4, {42, 92}},  {1, 110, 5, {48, 42}},   {2, 120, 5, {92, 42}},
-    {3, 130, 5, {142, 42}}, {4, 140, 5, {192, 42}},  {11, 210, 5, {42, 48}},  {12, 220, 5, {42, 92}},
-    {13, 230, 5, {42, 142}}, {14, 240, 5, {42, 192}},
-};
 
 } // namespace
 
@@ -1159,19 +1134,20 @@ int writeQuestArt(int quest, const QString& questDir, const QString& outDir)
         out(name, render({360, 340}, [&](QPainter& p) { drawBoard(p, theme.boards[i], seed + uint32_t(i)); }));
         m << "custom " << 8 + i << " " << name << "\n";
     }
-    for (const KindSet& k : kKinds) {
-        const bool target = k.kind == 20 || k.kind == 21;
-        const int count = (k.kind == 20 && !horizontalTarget) ? 0 : k.count;
-        m << "string " << k.countId << " " << count << "\n";
+    for (const ravel::KindInfo& k : ravel::kindTable()) {
+        const bool target = k.target;
+        const QSizeF size(k.width, k.height);
+        const int count = (k.kind == 20 && !horizontalTarget) ? 0 : k.maxAlternatives;
+        m << "string " << k.countString << " " << count << "\n";
         for (int v = 0; v < count; ++v) {
-            const int id = k.countId + 1 + v;
+            const int id = k.countString + 1 + v;
             const QString name = QString("block%1.bmp").arg(id);
             const uint32_t s = seed + uint32_t(id) * 101u;
-            out(name, render(k.size, [&](QPainter& p) {
+            out(name, render(size, [&](QPainter& p) {
                 if (target)
-                    drawTarget(p, k.size, theme.targetColor, v, s);
+                    drawTarget(p, size, theme.targetColor, v, s);
                 else
-                    drawBlock(p, k.size, theme.blocks[v], s);
+                    drawBlock(p, size, theme.blocks[v], s);
             }));
             m << "custom " << id << " " << name << "\n";
         }
