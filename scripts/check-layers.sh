@@ -4,30 +4,23 @@
 set -uo pipefail
 cd "$(dirname "$0")/../src"
 status=0
-fail() { echo "layers: $*"; status=1; }
+report() { # $1: what is wrong; stdin: offending lines
+  local found
+  found=$(cat)
+  if [ -n "$found" ]; then
+    echo "layers: $1:"
+    echo "$found"
+    status=1
+  fi
+}
+inc='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
 
-while IFS= read -r line; do
-  file=${line%%:*}
-  inc=$(sed -E 's/.*#include[[:space:]]*([<"][^>"]+[>"]).*/\1/' <<<"$line")
-  case "$inc" in
-    \"rules/*) ;;
-    \"*) fail "$file includes $inc from outside the rules folder" ;;
-    \<Q*|\<q*|\<SDL*|\<GL*|\<X11*) fail "$file includes $inc" ;;
-  esac
-done < <(grep -rHn '^[[:space:]]*#[[:space:]]*include' rules)
+grep -rnE "${inc}\"" rules | grep -vE "${inc}\"rules/" | report "rules includes from outside the rules folder"
+grep -rnE "${inc}<(Q|q|SDL|GL|X11|xcb)" rules | report "rules includes Qt, SDL or X"
+grep -rnE "${inc}\"" platform | grep -vE "${inc}\"(rules|platform)/" | report "platform includes from ui or testing"
+grep -rnE "${inc}<(QtWidgets|QWidget>|QApplication>|QLabel>|QMainWindow>|QMessageBox>|QDialog>)" platform |
+  report "platform includes Qt Widgets"
+grep -rn 'Form1' rules platform testing | report "Form1 code outside the ui folder"
 
-while IFS= read -r line; do
-  file=${line%%:*}
-  inc=$(sed -E 's/.*#include[[:space:]]*([<"][^>"]+[>"]).*/\1/' <<<"$line")
-  case "$inc" in
-    \"rules/*|\"platform/*) ;;
-    \"*) fail "$file includes $inc from the ui or testing folders" ;;
-    \<QtWidgets*|\<QWidget\>|\<QApplication\>|\<QLabel\>|\<QMainWindow\>|\<QMessageBox\>) fail "$file includes $inc" ;;
-  esac
-done < <(grep -rHn '^[[:space:]]*#[[:space:]]*include' platform)
-
-if grep -rln 'Form1' rules platform testing; then
-  fail "Form1 code outside the ui folder (files above)"
-fi
 [ $status -eq 0 ] && echo "layers: every include stays in its layer"
 exit $status
