@@ -468,6 +468,33 @@ TEST_F(HoverButtonFixture, DefaultProbeFindsTheButtonUnderTheCursor)
     EXPECT_FALSE(button->isHovering());
 }
 
+TEST_F(HoverButtonFixture, PollingTicksOnlyWhileThePointerMayBeOver)
+{
+    // Shown under no pointer: the first poll puts the ticks to sleep; the flag stays on.
+    pointAt(nullptr);
+    EXPECT_TRUE(button->hoverTimer().enabled());
+    EXPECT_FALSE(button->hoverTimer().ticking());
+
+    for (QWidget* entered : std::vector<QWidget*>{button, button->captionLabel()}) {
+        statuses.clear();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(entered, &enter);
+        EXPECT_TRUE(button->hoverTimer().ticking());
+        pointAt(button); // hovering: keeps watching for the leave
+        EXPECT_TRUE(button->hoverTimer().ticking());
+        pointAt(nullptr); // the poll that finds the pointer gone raises the notice and sleeps
+        EXPECT_EQ(statuses, (std::vector<int>{1, 0}));
+        EXPECT_FALSE(button->hoverTimer().ticking());
+        EXPECT_TRUE(button->hoverTimer().enabled());
+    }
+
+    // An Enter that finds nothing under the pointer (a box over the button) sleeps again at once.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    pointAt(window.get());
+    EXPECT_FALSE(button->hoverTimer().ticking());
+}
+
 TEST(VbColor, ValuesAndSystemColours)
 {
     QPalette pal;

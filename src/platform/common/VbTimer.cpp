@@ -19,10 +19,9 @@ VbTimer::VbTimer(int intervalMs, bool enabled, std::string tag, QObject* parent)
     setEnabled(enabled);
 }
 
-void VbTimer::setEnabled(bool on)
+void VbTimer::update()
 {
-    enabled_ = on;
-    if (on && interval_ > 0 && !manualTicks) {
+    if (enabled_ && !asleep_ && interval_ > 0 && !manualTicks) {
         if (!timer_.isActive())
             timer_.start(interval_);
     } else {
@@ -30,13 +29,25 @@ void VbTimer::setEnabled(bool on)
     }
 }
 
+void VbTimer::setEnabled(bool on)
+{
+    enabled_ = on;
+    update();
+}
+
+void VbTimer::setAsleep(bool asleep)
+{
+    asleep_ = asleep;
+    update();
+}
+
 void VbTimer::setInterval(int ms)
 {
     interval_ = ms;
     if (enabled_) {
+        // A new interval restarts the count, as window timers do.
         timer_.stop();
-        if (ms > 0 && !manualTicks)
-            timer_.start(ms);
+        update();
     }
 }
 

@@ -24,6 +24,13 @@ public:
     const std::string& tag() const override { return tag_; }
     void setTag(std::string t) override { tag_ = std::move(t); }
 
+    // Keeps the enabled flag but holds the ticks back while asleep: a timer that only has work
+    // while something may happen (the pointer over a button) sleeps otherwise.
+    void setAsleep(bool asleep);
+    bool asleep() const { return asleep_; }
+    // Whether ticks are really coming (enabled, awake, with an interval).
+    bool ticking() const { return timer_.isActive(); }
+
     void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
     // Runs the tick handler once (what a real tick does).
     void fire();
@@ -32,9 +39,12 @@ public:
     static void setManualTicks(bool manual);
 
 private:
+    void update();
+
     QTimer timer_;
     int interval_;
     bool enabled_;
+    bool asleep_ = false;
     std::string tag_;
     std::function<void()> handler_;
 };

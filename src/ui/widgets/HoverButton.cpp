@@ -195,6 +195,13 @@ HoverButton::HoverButton(QWidget* parent, const QString& name)
     borderShadow_ = kDefaultBorderShadow;
 
     timer_->onTick([this] { pollHover(); });
+    // Polling is on from the start, but its ticks sleep until the pointer may be over us.
+    timer_->setAsleep(true);
+}
+
+void HoverButton::wakePolling()
+{
+    timer_->setAsleep(false);
 }
 
 HoverButton::~HoverButton() = default;
@@ -251,8 +258,12 @@ void HoverButton::pollHover()
         emit StatusChanged(0);
     }
 
-    if (self)
-        timer_->setEnabled(wasPolling);
+    if (!self)
+        return;
+    timer_->setEnabled(wasPolling);
+    // Nothing more to watch until the pointer enters again: no ticks, no wake-ups.
+    if (!hovering_ && !over)
+        timer_->setAsleep(true);
 }
 
 QString HoverButton::caption() const
@@ -543,11 +554,22 @@ void HoverButton::keyReleaseEvent(QKeyEvent* event)
     emit KeyUp(keyCode(event->key()), vbShift(event->modifiers()));
 }
 
+bool HoverButton::event(QEvent* event)
+{
+    // Entering, or appearing under a pointer that stands still, may start a hover.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Show)
+        wakePolling();
+    return QWidget::event(event);
+}
+
 bool HoverButton::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != lblCaption_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Enter:
+        wakePolling();
+        return QWidget::eventFilter(watched, event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {

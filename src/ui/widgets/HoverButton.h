@@ -153,6 +153,8 @@ public:
     VbTimer& hoverTimer() { return *timer_; }
     // One polling step (what each tick of the 100 ms timer runs).
     void pollHover();
+    // Lets the polling ticks run until a poll finds the pointer elsewhere.
+    void wakePolling();
     // The creation's StatusChanged(0) is raised from the event loop right after
     // construction, so a container that connects first still sees it; calling this
     // raises it at once if it is still pending. It always comes before any other status.
@@ -183,6 +185,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
