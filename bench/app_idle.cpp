@@ -1,0 +1,131 @@
+// Idle cost of the game on each screen, beside a bare Qt window with a menu bar in the same run.
+// For each screen the program idles for a while and reports the CPU ticks it used and how often
+// its threads woke (context switches of all threads), per second.
+// Usage: app_idle [SECONDS] (run under a real X server, e.g. Xvfb, for real round trips).
+#include "platform/audio/SdlSoundLibrary.h"
+#include "rules/common/GeneralFunctions.h"
+#include "ui/app/DesktopServices.h"
+#include "ui/app/Form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Usage {
+    long ticks = 0;    // user + system clock ticks of the process
+    long switches = 0; // voluntary + involuntary context switches of all threads
+};
+
+Usage usage()
+{
+    Usage u;
+    std::ifstream stat("/proc/self/stat");
+    std::string s((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream rest(s.substr(s.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 15 && rest >> field; ++i)
+        if (i == 14 || i == 15)
+            u.ticks += std::stol(field);
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream st(("/proc/self/task/" + task + "/status").toStdString());
+        std::string line;
+        while (std::getline(st, line))
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                u.switches += std::stol(line.substr(line.find(':') + 1));
+    }
+    return u;
+}
+
+// Runs the event loop for a while; the one wake-up that ends it is the measurement's own.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void measure(const char* screen, int seconds, const std::function<void()>& enter)
+{
+    enter();
+    idle(500); // let the screen settle
+    const Usage a = usage();
+    idle(seconds * 1000);
+    const Usage b = usage();
+    std::printf("%-12s %8ld %14.1f\n", screen, b.ticks - a.ticks, double(b.switches - a.switches) / seconds);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    std::printf("%-12s %8s %14s\n", "screen", "ticks", "wake-ups/s");
+
+    {
+        QMainWindow bare;
+        bare.menuBar()->addMenu("Main");
+        bare.resize(399, 520);
+        measure("bare window", seconds, [&] { bare.show(); });
+    }
+
+    // A copy of the program folder, so the bench leaves the build's own data alone; help off.
+    QTemporaryDir dir;
+    const QString build = QCoreApplication::applicationDirPath();
+    QDir().mkpath(dir.path() + "/data");
+    for (const QString& f : QDir(build + "/data").entryList(QDir::Files))
+        QFile::copy(build + "/data/" + f, dir.path() + "/data/" + f);
+    QFile::link(build + "/data/ui", dir.path() + "/data/ui");
+    QFile::remove(dir.path() + "/data/player.dat");
+    QFile::remove(dir.path() + "/data/curpl.dat");
+    {
+        QFile settings(dir.path() + "/data/help.dat");
+        settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        settings.write("1,True,True,True\r\n");
+    }
+
+    ravel::QtDialogs dialogs;
+    ravel::SdlSoundLibrary sound;
+    ravel::ClockRandom random;
+    ravel::DesktopShellOpener shell;
+    ravel::AppServices services;
+    services.programDir = dir.path().toStdString();
+    services.dialogs = &dialogs;
+    services.sound = &sound;
+    services.random = &random;
+    services.shell = &shell;
+    ravel::Form1 form(services);
+    form.Form_Load();
+
+    measure("title", seconds, [&] { form.show(); });
+    measure("help", seconds, [&] { form.DoHelp(); });
+    measure("quest list", seconds, [&] {
+        form.helppic->hide();
+        form.ShowQuestList();
+    });
+    measure("map", seconds, [&] { form.QuestBox_Click(1); });
+    measure("puzzle", seconds, [&] {
+        form.StartPuzzle(1);
+        idle(8000); // the build-up
+    });
+    measure("clock", seconds, [&] { form.SetTimer(); });
+    measure("paused", seconds, [&] { form.PauseGame(); });
+    measure("minimised", seconds, [&] {
+        form.Form_MouseDown(1);
+        form.showMinimized();
+    });
+    return 0;
+}
