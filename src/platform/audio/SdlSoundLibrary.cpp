@@ -61,6 +61,12 @@ int SdlSoundLibrary::FSOUND_GetNumDrivers()
     const char* driver = SDL_GetCurrentAudioDriver();
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0))
         n = std::max(n, 1);
+    if (n <= 0 && subsystemOurs_ && !open_) {
+        // Nothing to play on: let the audio subsystem go, and with it the thread that watches
+        // for devices (it wakes ten times a second). A later call asks again.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemOurs_ = false;
+    }
     return n > 0 ? n : 0;
 }
 
