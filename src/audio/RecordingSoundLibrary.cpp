@@ -1,5 +1,7 @@
 #include "audio/RecordingSoundLibrary.h"
 
+#include <algorithm>
+
 #include <filesystem>
 
 namespace ravel {
@@ -94,6 +96,8 @@ SoundHandle RecordingSoundLibrary::FSOUND_Stream_Open(const std::string& path, u
     record("FSOUND_Stream_Open",
            path + "," + std::to_string(mode) + "," + std::to_string(offset) + "," + std::to_string(length));
     if (streamsNeedFile && !fileExists(path))
+        return 0;
+    if (std::find(damagedStreams.begin(), damagedStreams.end(), path) != damagedStreams.end())
         return 0;
     SoundHandle h = next_++;
     Stream s;
