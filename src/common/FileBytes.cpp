@@ -45,8 +45,8 @@ FileRead readFileChecked(const std::string& path, std::size_t maxBytes)
 {
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0) {
-        if (errno == ENOENT)
-            return {};
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {}; // nothing there, or a folder on the way is a file: nothing to keep
         return unreadable(std::strerror(errno));
     }
     struct stat st {};
