@@ -4,7 +4,6 @@
 #include "common/TextLines.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
