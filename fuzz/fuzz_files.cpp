@@ -1,14 +1,17 @@
 // Fuzzes the readers of the game's own text files and of puzzle records: the player file,
 // the current-Explorer file, the settings file, a quest's puzzle list.
 #include "rules/common/GeneralFunctions.h"
-#include "rules/common/TextFile.h"
+#include "rules/common/TextLines.h"
 #include "rules/puzzle/BoardModel.h"
 #include "rules/puzzle/Solver.h"
+#include "rules/quests/ExplorerNames.h"
+#include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
 #include "rules/quests/QuestMap.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 using namespace ravel;
@@ -16,11 +19,21 @@ using namespace ravel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string text = toUtf8(bytes);
+    const std::string text = decodeLine(bytes);
 
-    // Player file and records.
-    std::vector<std::string> fileLines = split(text, "\r\n");
+    // Player file and records, read as the game reads them.
+    std::vector<std::string> fileLines = decodeTextLines(bytes);
     auto lines = playerLinesFromFile(fileLines);
+
+    // Saved and read back, every name comes back the same, and a line that was valid UTF-8 comes
+    // back byte for byte.
+    const std::string saved = formatPlayerFile(lines);
+    const auto reread = playerLinesFromFile(decodeTextLines(saved));
+    if (reread != lines)
+        std::abort();
+    for (const auto& raw : splitTextLines(bytes))
+        if (!raw.empty() && isValidUtf8(raw) && saved.find(raw + "\r\n") == std::string::npos)
+            std::abort();
     for (const auto& l : lines) {
         (void)explorerName(l);
         (void)lineHasPuzzle(l, "Q1-1");
@@ -30,9 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)formatPlayerFile(lines);
     (void)linesWithoutExplorer(lines, 1);
     auto copy = lines;
-    (void)applyWinToLines(copy, 1, 1, 1, 75, "12", "1:15", "12");
-    (void)applyWinToLines(copy, 2, 7, 0, 3, "---", "---", "---");
+    (void)applyWinToLines(copy, 1, 1, 1, 75, 12, PuzzleBest{75, 12});
+    (void)applyWinToLines(copy, 2, 7, 0, 3, 0, PuzzleBest{});
     (void)checkNewExplorerName(text.substr(0, 32), {"None"});
+    (void)firstCodePoints(text, 10);
+    (void)codePointCount(text);
+
+    // Another copy's changes laid onto these lines.
+    auto merged = lines;
+    applyChange(merged, PlayerChange::create(explorerName(text.substr(0, 12))));
+    applyChange(merged, PlayerChange::win(lines.size() > 2 ? explorerName(lines[1]) : "", 1, 1, 30, 7));
+    applyChange(merged, PlayerChange::remove(lines.size() > 2 ? explorerName(lines[1]) : "x"));
+    if (merged.empty() || !merged.back().empty())
+        std::abort();
 
     // Current-Explorer and settings files.
     (void)parseCurrentExplorer(text);

@@ -2,6 +2,8 @@
 
 #include "rules/common/TextFile.h"
 
+#include <algorithm>
+
 namespace ravel {
 
 namespace {
@@ -88,6 +90,8 @@ SoundHandle RecordingSoundLibrary::FSOUND_Stream_Open(const std::string& path, u
     record("FSOUND_Stream_Open",
            path + "," + std::to_string(mode) + "," + std::to_string(offset) + "," + std::to_string(length));
     if (streamsNeedFile && !fileExists(path))
+        return 0;
+    if (std::find(damagedStreams.begin(), damagedStreams.end(), path) != damagedStreams.end())
         return 0;
     SoundHandle h = next_++;
     Stream s;

@@ -28,6 +28,8 @@ public:
     bool initResult = true;
     // Streams and banks open only when the file exists (true), or always (false).
     bool streamsNeedFile = true;
+    // Paths whose streams fail to open, as a damaged piece would.
+    std::vector<std::string> damagedStreams;
     bool banksNeedFile = false;
     // Length given to newly opened streams.
     int defaultLengthMs = 60000;

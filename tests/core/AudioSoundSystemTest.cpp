@@ -442,5 +442,24 @@ TEST_F(SoundSystemTest, ShutdownStopsAndClosesTheStreamThenTheLibraryOnce)
                                                     "FSOUND_Close()"}));
 }
 
+TEST_F(SoundSystemTest, APieceThatFailedToOpenWaitsUntilItsFileChanges)
+{
+    lib.damagedStreams = {path("int.dat")};
+    sound().SoundInit();
+    EXPECT_EQ(sound().musicStream(), 0);
+    EXPECT_EQ(lib.count("FSOUND_Stream_Open"), 1);
+    // The random draw picks piece 1 each time: the same broken file is not opened again.
+    for (int i = 0; i < 3; ++i)
+        sound().Timer_MusicRestart_Timer();
+    EXPECT_EQ(lib.count("FSOUND_Stream_Open"), 1);
+
+    // Replaced on disk (a new size): tried again at the next tick, and now it plays.
+    std::ofstream(path("int.dat")) << "a new piece";
+    lib.damagedStreams.clear();
+    sound().Timer_MusicRestart_Timer();
+    EXPECT_EQ(lib.count("FSOUND_Stream_Open"), 2);
+    EXPECT_NE(sound().musicStream(), 0);
+}
+
 } // namespace
 } // namespace ravel

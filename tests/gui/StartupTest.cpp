@@ -137,7 +137,9 @@ TEST_F(GameTest, UnwritableDataFolderIsReportedOnceAndNothingIsLost)
     start();
     QTest::qWait(20);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_NE(dialogs.shown[0].first.find(programDir + "/data"), std::string::npos);
+    // The message names the file and why it could not be written.
+    EXPECT_NE(dialogs.shown[0].first.find(programDir + "/data/player.dat: Not a directory"), std::string::npos)
+        << dialogs.shown[0].first;
     form->close();
     EXPECT_EQ(readFileBytes(programDir + "/data", 100).value_or(""), "keep me");
     EXPECT_EQ(form->playerLines.front(), "None,");

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace ravel {
 
 namespace {
@@ -137,6 +139,12 @@ int SdlSoundLibrary::FSOUND_PlaySound(int channel, SoundHandle sample)
 SoundHandle SdlSoundLibrary::FSOUND_Stream_Open(const std::string& path, unsigned, int, int)
 {
     if (!open_)
+        return 0;
+    // Only a regular file of sane size: a FIFO would block the window, and a huge file makes the
+    // mixer's format probes read for seconds.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) > kMaxSoundFileBytes)
         return 0;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw)

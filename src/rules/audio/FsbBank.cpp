@@ -1,6 +1,8 @@
 #include "rules/audio/FsbBank.h"
 
+#include "rules/audio/SoundLibrary.h"
 #include "rules/audio/WavFile.h"
+#include "rules/common/FileBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -246,7 +248,7 @@ FsbBank readFsbBank(std::span<const std::uint8_t> b)
 FsbBank readFsbBankFile(const std::string& path)
 {
     // A bank holds a handful of short effects; anything huge is not ours.
-    auto bytes = readWholeFile(path, 256u << 20);
+    auto bytes = readWholeFile(path, kMaxSoundFileBytes);
     if (!bytes)
         return {};
     return readFsbBank(*bytes);

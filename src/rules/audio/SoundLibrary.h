@@ -3,6 +3,7 @@
 // Handles are opaque; 0 is the empty handle and every operation on it does nothing.
 // Implementations: SdlSoundLibrary (the game) and RecordingSoundLibrary (tests).
 #include <cstdint>
+#include <cstddef>
 #include <string>
 
 namespace ravel {
@@ -13,6 +14,9 @@ constexpr int kFSOUND_FREE = -1;
 constexpr unsigned kFSOUND_2D = 8192;
 constexpr unsigned kFSOUND_INIT_GLOBALFOCUS = 2;
 constexpr int kMusicChannel = 10;
+// Music pieces and the sample bank above this size are refused like damaged files: the game's own
+// are a few MiB, and reading a huge one would hold up the window.
+constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
 
 class SoundLibrary {
 public:

@@ -119,10 +119,29 @@ bool SoundSystem::musicMenuChecked(int index) const
     return (index == 0 || index == 1) && musicMenu_[index];
 }
 
+SoundSystem::FileMark SoundSystem::markOf(const std::string& path)
+{
+    std::error_code ec;
+    FileMark m;
+    m.size = std::filesystem::file_size(path, ec);
+    m.written = std::filesystem::last_write_time(path, ec);
+    return m;
+}
+
+bool SoundSystem::failedUnchanged(const std::string& path) const
+{
+    auto it = failedOpens_.find(path);
+    return it != failedOpens_.end() && it->second == markOf(path);
+}
+
 void SoundSystem::openMusic(const std::string& path, bool play)
 {
     const SoundHandle old = musicStream_;
     musicStream_ = lib_.FSOUND_Stream_Open(path, kFSOUND_2D, 0, 0);
+    if (musicStream_ == 0)
+        failedOpens_[path] = markOf(path);
+    else
+        failedOpens_.erase(path);
     if (play)
         lib_.FSOUND_Stream_Play(kMusicChannel, musicStream_);
     // The replaced stream would otherwise stay open (and, if the new one failed, go on
@@ -205,8 +224,13 @@ void SoundSystem::Timer_MusicRestart_Timer()
 {
     if (shutDown_)
         return;
-    if (lib_.FSOUND_Stream_GetTime(musicStream_) == lib_.FSOUND_Stream_GetLengthMs(musicStream_))
-        PlayMusic(boardShowing_() ? 2 : randomPiece());
+    if (lib_.FSOUND_Stream_GetTime(musicStream_) != lib_.FSOUND_Stream_GetLengthMs(musicStream_))
+        return;
+    const int piece = boardShowing_() ? 2 : randomPiece();
+    // A piece that could not be opened is tried again only once its file has changed.
+    if (failedUnchanged(piecePath(piece)))
+        return;
+    PlayMusic(piece);
 }
 
 void SoundSystem::shutdown()

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace ravel {
@@ -85,6 +87,18 @@ private:
     // Opens a piece as the music stream; the stream it replaces is released.
     void openMusic(const std::string& path, bool play);
     int randomPiece();
+    // A piece that failed to open and has not changed on disk since.
+    bool failedUnchanged(const std::string& path) const;
+
+    // Size and time of each piece file when it failed to open, so the restart timer does not
+    // open the same broken file every 15 seconds.
+    struct FileMark {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        bool operator==(const FileMark&) const = default;
+    };
+    static FileMark markOf(const std::string& path);
+    std::map<std::string, FileMark> failedOpens_;
 
     SoundLibrary& lib_;
     std::string programDir_;

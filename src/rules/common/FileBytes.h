@@ -8,8 +8,24 @@
 
 namespace ravel {
 
-// The file's bytes; nothing when it cannot be opened, is not a regular file, or holds more than
-// maxBytes (read in chunks, so a file whose size changes while it is read still stops at the cap).
+// What a bounded read found.
+struct FileRead {
+    enum class Status { Ok, Missing, Unreadable };
+    Status status = Status::Missing;
+    std::vector<std::uint8_t> bytes; // the whole file when Ok
+    std::string reason;              // why it is Unreadable, in words for a message
+};
+
+// Reads the whole file. Missing: nothing at the path, not even a dangling link. Unreadable: there is
+// something, but it is not a regular file, cannot be opened or read, or holds more than maxBytes
+// (checked before reading, and again while reading, so a growing file still stops at the cap).
+// Only regular files are ever opened, so a FIFO or device cannot block the caller.
+FileRead readFileChecked(const std::string& path, std::size_t maxBytes);
+
+// The file's bytes; nothing when it is missing or unreadable as above.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, std::size_t maxBytes);
+
+// A cap as words for a message ("64 MiB").
+std::string sizeInWords(std::size_t bytes);
 
 } // namespace ravel

@@ -1,15 +1,17 @@
 #include "rules/common/TextFile.h"
 
 #include "rules/common/FileBytes.h"
+#include "rules/common/TextLines.h"
 
-#include <array>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,158 +25,98 @@ std::optional<std::string> readFileBytes(const std::string& path, std::size_t ma
     return std::string(bytes->begin(), bytes->end());
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-static bool validUtf8(std::string_view s)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int extra;
-        char32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + static_cast<size_t>(extra) >= s.size())
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto t = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((t & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (t & 0x3F);
-        }
-        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return true;
-}
-
-static void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-std::string toUtf8(std::string_view bytes)
-{
-    if (validUtf8(bytes))
-        return std::string(bytes);
-    // Windows-1252: 0x80..0x9F differ from Latin-1.
-    static const std::array<char16_t, 32> high = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        appendUtf8(out, c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c);
-    }
-    return out;
-}
-
 std::optional<std::vector<std::string>> readLines(const std::string& path)
 {
-    auto bytes = readFileBytes(path, 4u << 20);
-    if (!bytes)
+    const LinesRead r = readLinesChecked(path, 64u << 10);
+    if (r.status != FileRead::Status::Ok)
         return std::nullopt;
-    std::string text = toUtf8(*bytes);
-    std::vector<std::string> lines;
-    std::string cur;
-    bool pending = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(cur);
-            cur.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            cur.push_back(c);
-            pending = true;
-        }
-    }
-    if (pending)
-        lines.push_back(cur);
-    return lines;
+    return r.lines;
 }
 
-bool writeFileSafely(const std::string& path, const std::string& bytes)
+LinesRead readLinesChecked(const std::string& path, std::size_t maxBytes)
+{
+    FileRead f = readFileChecked(path, maxBytes);
+    LinesRead r;
+    r.status = f.status;
+    r.reason = std::move(f.reason);
+    if (f.status == FileRead::Status::Ok)
+        r.lines = decodeTextLines(std::string_view(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size()));
+    return r;
+}
+
+bool writeFileSafely(const std::string& path, const std::string& bytes, std::string* why)
 {
     // Plain system calls: every short write, flush and close is checked, so a full disk can
     // never leave a truncated file in place of the old one.
     std::string tmp = path + ".XXXXXX";
+    int err = 0;
+    auto check = [&err](bool good) {
+        if (!good && err == 0)
+            err = errno != 0 ? errno : EIO;
+        return good;
+    };
     int fd = mkstemp(tmp.data());
-    if (fd < 0)
+    if (!check(fd >= 0)) {
+        if (why)
+            *why = std::strerror(err);
         return false;
+    }
     bool ok = true;
     size_t done = 0;
     while (ok && done < bytes.size()) {
+        errno = 0;
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n == 0)
+            errno = ENOSPC;
+        if (!check(n > 0))
             ok = false;
         else
             done += static_cast<size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    ok = ok && check(::fsync(fd) == 0);
+    ok = check(::close(fd) == 0) && ok;
     // Keep the usual permissions of a user's file rather than mkstemp's private ones.
-    ok = ok && ::chmod(tmp.c_str(), 0644) == 0;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok)
+    ok = ok && check(::chmod(tmp.c_str(), 0644) == 0);
+    ok = ok && check(::rename(tmp.c_str(), path.c_str()) == 0);
+    if (!ok) {
         ::unlink(tmp.c_str());
+        if (why)
+            *why = std::strerror(err);
+    }
     return ok;
 }
 
-bool appendLine(const std::string& path, const std::string& line)
+bool isOwnTempFileName(std::string_view name, const std::vector<std::string>& fileNames)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    std::string data;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        char last = 0;
-        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r')
-            data = "\r\n";
-    }
-    data += line;
-    bool ok = ::lseek(fd, 0, SEEK_END) >= 0;
-    size_t done = 0;
-    while (ok && done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
+    for (const auto& f : fileNames) {
+        if (name.size() != f.size() + 7 || name.substr(0, f.size()) != f || name[f.size()] != '.')
             continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
+        const std::string_view tail = name.substr(f.size() + 1);
+        if (std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            return true;
     }
-    ok = ::close(fd) == 0 && ok;
-    return ok;
+    return false;
+}
+
+int removeStaleTempFiles(const std::string& dir, const std::vector<std::string>& fileNames, int olderThanSeconds)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (!isOwnTempFileName(p.filename().string(), fileNames) || !it->is_regular_file(ec))
+            continue;
+        const auto written = fs::last_write_time(p, ec);
+        if (ec || now - written < std::chrono::seconds(olderThanSeconds))
+            continue;
+        if (fs::remove(p, ec))
+            ++removed;
+    }
+    return removed;
 }
 
 bool fileExists(const std::string& path)

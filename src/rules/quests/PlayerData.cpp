@@ -1,6 +1,7 @@
 #include "rules/quests/PlayerData.h"
 
 #include "rules/common/GeneralFunctions.h"
+#include "rules/quests/ExplorerNames.h"
 
 #include <algorithm>
 
@@ -40,10 +41,14 @@ std::optional<NameProblem> checkNewExplorerName(std::string_view name, const std
     if (name.find(',') != std::string_view::npos)
         return NameProblem::Comma;
     // A line break or tab inside a name would split or corrupt its line in the player file.
-    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+    if (anyCodePoint(name, isControlCharacter))
         return NameProblem::ControlCharacter;
-    if (name.empty())
+    if (isBlankName(name))
         return NameProblem::Empty;
+    // Invisible characters make a name look like another one ("None" backwards behind a direction
+    // override) or break the menu bar's line.
+    if (anyCodePoint(name, isFormatOrSeparator))
+        return NameProblem::Invisible;
     if (std::find(existing.begin(), existing.end(), name) != existing.end())
         return NameProblem::Exists;
     return std::nullopt;

@@ -18,8 +18,9 @@ std::string explorerName(std::string_view line);
 // Every non-empty element as one CR LF line, in order.
 std::string formatPlayerFile(const std::vector<std::string>& lines);
 
-// Why a typed Explorer name is refused; nullopt when it may be created.
-enum class NameProblem { Comma, ControlCharacter, Empty, Exists };
+// Why a typed Explorer name is refused; nullopt when it may be created. Empty also covers a name of
+// white space only; Invisible is a format character or a line or paragraph separator.
+enum class NameProblem { Comma, ControlCharacter, Empty, Invisible, Exists };
 std::optional<NameProblem> checkNewExplorerName(std::string_view name, const std::vector<std::string>& existing);
 
 // playerLines after deleting Explorer `index`: the others in order, empty elements dropped,

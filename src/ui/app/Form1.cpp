@@ -8,9 +8,12 @@
 #include "rules/audio/SoundSystem.h"
 #include "rules/common/Dialogs.h"
 #include "rules/common/GeneralFunctions.h"
+#include "rules/common/PlayerFolder.h"
 #include "rules/common/TextFile.h"
 #include "rules/puzzle/BoardModel.h"
+#include "rules/quests/ExplorerNames.h"
 #include "rules/quests/PlayerData.h"
+#include "rules/quests/PlayerFileStore.h"
 #include "rules/quests/QuestMap.h"
 
 #include <QAction>
@@ -56,6 +59,16 @@ Form1::~Form1()
 std::string Form1::dataPath(const std::string& name) const
 {
     return services_.programDir + "/data/" + name;
+}
+
+std::string Form1::playerDataDir() const
+{
+    return playerDataFolder(services_.programDir);
+}
+
+std::string Form1::playerPath(const std::string& name) const
+{
+    return playerDataDir() + "/" + name;
 }
 
 QPixmap Form1::art(const QString& name, QSize size) const
@@ -173,7 +186,7 @@ void Form1::Form_Load()
         QuestBox.push_back(box);
     }
 
-    if (auto lines = readLines(dataPath("help.dat"))) {
+    if (auto lines = readLines(playerPath("help.dat"))) {
         const Settings s = parseSettings(*lines);
         if (s.skipHelp)
             CheckHelp->setChecked(true);
@@ -188,21 +201,22 @@ void Form1::Form_Load()
         ShowRandomTip();
     }
 
-    const std::string playerFile = dataPath("player.dat");
-    if (!fileExists(playerFile)) {
-        QDir().mkpath(QString::fromStdString(dataDir));
-        if (!writeFileSafely(playerFile, "None,\r\n"))
-            reportUnwritableDataFolder();
-    }
-    playerLines = playerLinesFromFile(readLines(playerFile).value_or(std::vector<std::string>{"None,"}));
-    if (playerLines.size() == 1)
-        playerLines.insert(playerLines.begin(), "None,");
+    // Temporary files of a save that was killed; a young one may be a save under way elsewhere.
+    removeStaleTempFiles(playerDataDir(), {"player.dat", "curpl.dat", "help.dat"}, 60);
+    QDir().mkpath(QString::fromStdString(playerDataDir()));
+    playerFile_ = std::make_unique<PlayerFileStore>(playerPath("player.dat"));
+    PlayerFileStore::Loaded loaded = playerFile_->load();
+    if (!loaded.unreadable.empty())
+        reportUnreadablePlayerFile();
+    else if (!loaded.notCreated.empty())
+        reportSaveFailure(playerFile_->path(), loaded.notCreated);
+    playerLines = std::move(loaded.playerLines);
     ComboSelectExp->clear();
     for (size_t i = 0; i + 1 < playerLines.size(); ++i)
         ComboSelectExp->addItem(QString::fromStdString(explorerName(playerLines[i])));
 
     int current = 0;
-    if (auto bytes = readFileBytes(dataPath("curpl.dat"), 4096))
+    if (auto bytes = readFileBytes(playerPath("curpl.dat"), 4096))
         current = parseCurrentExplorer(*bytes).value_or(0);
     // An index outside the list falls back to "None".
     if (current < 0 || current >= ComboSelectExp->count())
@@ -221,16 +235,30 @@ QPixmap Form1::questBannerFor(int n, int kind)
     return QPixmap::fromImage(questPack->LoadDLLPicture(2, kind));
 }
 
-void Form1::reportUnwritableDataFolder()
+void Form1::tell(const std::string& text)
 {
-    if (dataFolderReported_)
+    if (loaded_) {
+        services_.dialogs->message(text, "Ravelnook");
         return;
-    dataFolderReported_ = true;
-    const std::string text = "Ravelnook could not write to its data folder:\n" + services_.programDir +
-                             "/data\n\nYour Explorers, progress and settings will not be saved until the "
-                             "folder can be written.";
+    }
     // Said once the window is up, not in the middle of start-up.
     QTimer::singleShot(0, this, [this, text] { services_.dialogs->message(text, "Ravelnook"); });
+}
+
+void Form1::reportSaveFailure(const std::string& path, const std::string& why)
+{
+    if (!lastSaveOk_)
+        return;
+    lastSaveOk_ = false;
+    tell("Your progress could not be saved to " + path + ": " + why +
+         ".\nThe game keeps it and tries again at the next save.");
+}
+
+void Form1::reportUnreadablePlayerFile()
+{
+    tell("Ravelnook could not read your Explorers from " + playerFile_->path() + ": " + playerFile_->blockedReason() +
+         ".\n\nThe file is left exactly as it is, and nothing is saved to it until the game is started again. "
+         "Progress made now is not kept.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,8 +304,9 @@ void Form1::Form_QueryUnload()
     s.soundOn = soundmenu[0]->isChecked();
     s.musicOn = musicmenu[0]->isChecked();
     s.timerShown = timermenu[0]->isChecked();
-    if (!writeFileSafely(dataPath("help.dat"), formatSettings(s)))
-        qWarning("Ravelnook: could not write the settings to %s", dataPath("help.dat").c_str());
+    std::string why;
+    if (!writeFileSafely(playerPath("help.dat"), formatSettings(s), &why))
+        qWarning("Ravelnook: could not write the settings to %s: %s", playerPath("help.dat").c_str(), why.c_str());
 
     questPack.reset();
     KillResBoard();

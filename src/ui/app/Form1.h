@@ -5,6 +5,7 @@
 #include "platform/common/VbTimer.h"
 #include "platform/packs/cResDll.h"
 #include "rules/puzzle/PuzzleSession.h"
+#include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
 #include "ui/widgets/HoverButton.h"
 
@@ -26,6 +27,7 @@ class QPushButton;
 namespace ravel {
 
 class Dialogs;
+class PlayerFileStore;
 class FormAbout;
 class FormTellAFriend;
 class RandomSource;
@@ -90,7 +92,8 @@ public:
     void CheckWin(int index, int axis);
     void ShowRecordTime();
     void ShowRecordMoves();
-    bool SaveLines(const std::vector<std::string>& lines, const std::string& relativeName);
+    // Saves playerLines, which hold the change, to the player file (see PlayerFileStore).
+    bool SaveLines(const PlayerChange& change);
     void SetTimer();
     void Timer_Timer();
     void PauseGame();
@@ -228,6 +231,10 @@ public:
     QPointer<FormAbout> aboutWindow() const { return formAbout_; }
     QPointer<FormTellAFriend> tellAFriendWindow() const { return formTellAFriend_; }
     std::string dataPath(const std::string& name) const;
+    // The player's own files (player.dat, curpl.dat, help.dat) and their folder.
+    std::string playerDataDir() const;
+    std::string playerPath(const std::string& name) const;
+    const PlayerFileStore& playerFile() const { return *playerFile_; }
     bool shutDown() const { return shutDown_; }
 
 signals:
@@ -261,14 +268,19 @@ private:
     void leavePuzzleToMap();
     void leaveToQuestList();
     void writeCurrentExplorerFile(int index);
-    void reportUnwritableDataFolder();
+    void showExplorers(const std::string& currentName);
+    // A message box now, or once the window is up when start-up is still running.
+    void tell(const std::string& text);
+    void reportSaveFailure(const std::string& path, const std::string& why);
+    void reportUnreadablePlayerFile();
     QPixmap questBannerFor(int n, int kind);
 
     AppServices services_;
     bool goalReached_ = false;
     bool shutDown_ = false;
-    bool saveFailureReported_ = false;
-    bool dataFolderReported_ = false;
+    std::unique_ptr<PlayerFileStore> playerFile_;
+    bool lastSaveOk_ = true; // a failed save is told when the one before it had succeeded
+    bool currentExplorerUnsaved_ = false; // curpl.dat waits for player.dat to hold the lines it points into
     bool loaded_ = false;
     QPointer<FormAbout> formAbout_;
     QPointer<FormTellAFriend> formTellAFriend_;

@@ -1,11 +1,14 @@
 // Form1: the elements of the window's design, created from one table in stacking order.
 #include "ui/app/Form1.h"
 
+#include "rules/quests/ExplorerNames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <variant>
@@ -227,7 +230,10 @@ void Form1::createCustomElement(std::string_view name, QWidget* parent, QRect re
     } else if (name == "inputExpBox") {
         inputExpBox = new QLineEdit(parent);
         inputExpBox->setGeometry(rect);
-        inputExpBox->setMaxLength(10);
+        // Ten characters, counted as code points: a character outside the BMP takes two UTF-16
+        // units, so the box's own limit is only the outer bound, and an edit is cut back to whole
+        // characters.
+        inputExpBox->setMaxLength(2 * static_cast<int>(kExplorerNameMaxChars));
         inputExpBox->setToolTip("enter a new Explorer here");
     } else if (name == "ButCreateExp" || name == "ButDeleteExp") {
         auto* b = new QPushButton(name == "ButCreateExp" ? "Create" : "Delete", parent);
@@ -268,6 +274,15 @@ void Form1::wireElements()
     connect(ButHelpPlay, &HoverButton::Click, this, [this] { ButHelpPlay_Click(); });
     connect(ComboSelectExp, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { ComboSelectExp_Click(i); });
     connect(inputExpBox, &QLineEdit::returnPressed, this, [this] { ButCreateExp_Click(); });
+    connect(inputExpBox, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const std::string utf8 = text.toStdString();
+        if (codePointCount(utf8) <= kExplorerNameMaxChars)
+            return;
+        const int cursor = inputExpBox->cursorPosition();
+        const QString cut = QString::fromStdString(firstCodePoints(utf8, kExplorerNameMaxChars));
+        inputExpBox->setText(cut);
+        inputExpBox->setCursorPosition(std::min(cursor, static_cast<int>(cut.size())));
+    });
     connect(ButCreateExp, &QPushButton::clicked, this, [this] { ButCreateExp_Click(); });
     connect(ButDeleteExp, &QPushButton::clicked, this, [this] { ButDeleteExp_Click(); });
     connect(CheckHelp, &QCheckBox::clicked, this, [this] { CheckHelp_Click(); });

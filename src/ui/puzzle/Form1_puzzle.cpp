@@ -210,8 +210,10 @@ void Form1::CheckWin(int index, int axis)
         ShowRecordMoves();
     session.setInProgress(false);
     justSolvedPuzzle = currentPuzzle;
-    if (r.changed)
-        SaveLines(playerLines, "data/player.dat");
+    if (r.changed) {
+        const std::string explorer = currentExplorer > 0 ? explorerName(playerLines[static_cast<size_t>(currentExplorer)]) : "";
+        SaveLines(PlayerChange::win(explorer, currentQuest, currentPuzzle, session.elapsedSeconds(), session.moves()));
+    }
 }
 
 void Form1::ShowRecordTime()
@@ -222,23 +224,6 @@ void Form1::ShowRecordTime()
 void Form1::ShowRecordMoves()
 {
     RecordMovesImg->show();
-}
-
-bool Form1::SaveLines(const std::vector<std::string>& lines, const std::string& relativeName)
-{
-    const std::string path = services_.programDir + "/" + relativeName;
-    if (writeFileSafely(path, formatPlayerFile(lines))) {
-        saveFailureReported_ = false;
-        return true;
-    }
-    // The lines stay in memory as updated; the next save tries again.
-    if (!saveFailureReported_) {
-        saveFailureReported_ = true;
-        services_.dialogs->message("Your progress could not be saved to " + path +
-                                       ".\nThe game keeps it and tries again at the next save.",
-                                   "Ravelnook");
-    }
-    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

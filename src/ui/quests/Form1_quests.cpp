@@ -5,6 +5,7 @@
 #include "rules/common/GeneralFunctions.h"
 #include "rules/common/TextFile.h"
 #include "rules/quests/PlayerData.h"
+#include "rules/quests/PlayerFileStore.h"
 #include "rules/quests/QuestMap.h"
 
 #include <QCheckBox>
@@ -362,8 +363,49 @@ void Form1::GetBestTime()
 
 void Form1::writeCurrentExplorerFile(int index)
 {
-    if (!writeFileSafely(dataPath("curpl.dat"), std::to_string(index) + "\r\n"))
-        reportUnwritableDataFolder();
+    // The index means a line of player.dat as it is on disk: while this copy's own lines are not
+    // there (a failed save, a file that could not be read), the old index stays.
+    if (playerFile_ && (playerFile_->blocked() || playerFile_->hasUnsavedChanges())) {
+        currentExplorerUnsaved_ = true;
+        return;
+    }
+    currentExplorerUnsaved_ = false;
+    const std::string path = playerPath("curpl.dat");
+    std::string why;
+    if (writeFileSafely(path, std::to_string(index) + "\r\n", &why))
+        lastSaveOk_ = true;
+    else
+        reportSaveFailure(path, why);
+}
+
+bool Form1::SaveLines(const PlayerChange& change)
+{
+    const std::string current = explorerName(playerLines.at(static_cast<size_t>(currentExplorer)));
+    const PlayerFileStore::Saved s = playerFile_->save(playerLines, change);
+    if (s.merged)
+        showExplorers(current);
+    if (s.written) {
+        lastSaveOk_ = true;
+        if (currentExplorerUnsaved_)
+            writeCurrentExplorerFile(currentExplorer);
+        return true;
+    }
+    // The lines stay in memory as updated; the next save tries again.
+    if (s.nowBlocked)
+        reportUnreadablePlayerFile();
+    else if (!playerFile_->blocked())
+        reportSaveFailure(playerFile_->path(), s.problem);
+    return false;
+}
+
+// The list as playerLines now hold it, with the same Explorer current as before where it still exists.
+void Form1::showExplorers(const std::string& currentName)
+{
+    ComboSelectExp->clear();
+    for (size_t i = 0; i + 1 < playerLines.size(); ++i)
+        ComboSelectExp->addItem(QString::fromStdString(explorerName(playerLines[i])));
+    const int at = currentExplorer == 0 ? 0 : explorerIndex(playerLines, currentName);
+    SelectExplorer(std::max(at, 0));
 }
 
 void Form1::SelectExplorer(int index)
@@ -397,6 +439,9 @@ void Form1::ButCreateExp_Click()
         case NameProblem::ControlCharacter:
             services_.dialogs->message("Explorer names may not contain a tab or a line break :(", "Doh!");
             break;
+        case NameProblem::Invisible:
+            services_.dialogs->message("Explorer names may not contain invisible characters :(", "Doh!");
+            break;
         case NameProblem::Empty:
             services_.dialogs->message("You must enter something for a name...", "Doh!");
             break;
@@ -407,20 +452,20 @@ void Form1::ButCreateExp_Click()
         }
         return;
     }
+    // The new line goes into memory, then the whole file is rewritten safely; only then does the
+    // current-Explorer file point at it.
     ComboSelectExp->addItem(QString::fromStdString(name));
-    SelectExplorer(ComboSelectExp->count() - 1);
-    inputExpBox->setText("");
-    ButStartGame->setFocus();
-
-    const std::string line = name + ",";
-    if (!appendLine(dataPath("player.dat"), line + "\r\n"))
-        reportUnwritableDataFolder();
-    const auto at = static_cast<size_t>(currentExplorer);
+    const auto at = static_cast<size_t>(ComboSelectExp->count() - 1);
+    currentExplorer = static_cast<int>(at);
     if (playerLines.size() <= at)
         playerLines.resize(at + 1);
-    playerLines[at] = line;
+    playerLines[at] = name + ",";
     playerLines.resize(at + 1);
     playerLines.emplace_back();
+    SaveLines(PlayerChange::create(name));
+    SelectExplorer(std::max(explorerIndex(playerLines, name), 0));
+    inputExpBox->setText("");
+    ButStartGame->setFocus();
 }
 
 void Form1::ButDeleteExp_Click()
@@ -435,7 +480,8 @@ void Form1::ButDeleteExp_Click()
         return;
     ComboSelectExp->removeItem(currentExplorer);
     playerLines = linesWithoutExplorer(playerLines, currentExplorer);
-    SaveLines(playerLines, "data/player.dat");
+    currentExplorer = 0;
+    SaveLines(PlayerChange::remove(name));
     SelectExplorer(0);
 }
 
