@@ -57,12 +57,14 @@ Picture* image(QWidget* parent, QRect geometry, bool stretched = false)
 
 Form1::Form1(AppServices services) : services_(std::move(services))
 {
+    if (services_.locations.contentDir.empty())
+        services_.locations = DataLocations::portableIn(services_.programDir);
     setWindowTitle("Ravelnook");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(art("icon", {256, 256})));
     // Exists before the first resize event: music calls before SoundInit must find it.
-    sound = std::make_unique<SoundSystem>(*services_.sound, services_.programDir, TimerOggFade, TimerOggFadeIn,
+    sound = std::make_unique<SoundSystem>(*services_.sound, services_.locations.contentDir, TimerOggFade, TimerOggFadeIn,
                                           *services_.random, [this] { return board && shown(board); });
     createElements();
     createMenus();
@@ -83,12 +85,12 @@ Form1::~Form1()
 
 std::string Form1::dataPath(const std::string& name) const
 {
-    return services_.programDir + "/data/" + name;
+    return services_.locations.playerFile(name);
 }
 
 QPixmap Form1::art(const QString& name, QSize size) const
 {
-    return loadArt(QString::fromStdString(services_.programDir + "/data/ui"), name, size);
+    return loadArt(QString::fromStdString(services_.locations.contentFile("ui")), name, size);
 }
 
 HoverButton* Form1::makeHoverButton(QWidget* parent, const QString& name, QRect geometry, const QString& artName)
@@ -347,10 +349,7 @@ void Form1::Form_Load()
 
     // The random source reseeds from the clock at each draw; nothing to seed here.
 
-    const std::string dataDir = services_.programDir + "/data";
-    questCount = 0;
-    while (findFileNoCase(dataDir, questPackCountName(questCount + 1)))
-        ++questCount;
+    questCount = services_.locations.countQuestPacks();
 
     questPack = std::make_unique<cResDll>();
     for (int n = 1; n <= std::min(questCount, 3); ++n) {
@@ -381,8 +380,7 @@ void Form1::Form_Load()
 
     const std::string playerFile = dataPath("player.dat");
     if (!fileExists(playerFile)) {
-        QDir().mkpath(QString::fromStdString(dataDir));
-        if (!writeFileSafely(playerFile, "None,\r\n"))
+        if (!preparePlayerDir(services_.locations.playerDir) || !writeFileSafely(playerFile, "None,\r\n"))
             reportUnwritableDataFolder();
     }
     playerLines = playerLinesFromFile(readLines(playerFile).value_or(std::vector<std::string>{"None,"}));
@@ -406,9 +404,8 @@ void Form1::Form_Load()
 
 QPixmap Form1::questBannerFor(int n, int kind)
 {
-    const std::string dataDir = services_.programDir + "/data";
-    auto path = findFileNoCase(dataDir, questPackOpenName(n));
-    questPack->setDLLName(path.value_or(dataDir + "/" + questPackOpenName(n)));
+    auto path = services_.locations.questPackPath(n);
+    questPack->setDLLName(path.value_or(services_.locations.contentFile(questPackOpenName(n))));
     return QPixmap::fromImage(questPack->LoadDLLPicture(2, kind));
 }
 
@@ -417,8 +414,8 @@ void Form1::reportUnwritableDataFolder()
     if (dataFolderReported_)
         return;
     dataFolderReported_ = true;
-    const std::string text = "Ravelnook could not write to its data folder:\n" + services_.programDir +
-                             "/data\n\nYour Explorers, progress and settings will not be saved until the "
+    const std::string text = "Ravelnook could not write to its data folder:\n" +
+                             services_.locations.playerDir + "\n\nYour Explorers, progress and settings will not be saved until the "
                              "folder can be written.";
     // Said once the window is up, not in the middle of start-up.
     QTimer::singleShot(0, this, [this, text] { services_.dialogs->message(text, "Ravelnook"); });
@@ -492,7 +489,7 @@ void Form1::Form_QueryUnload()
 void Form1::SetResBoard()
 {
     basePack = std::make_unique<cResDll>();
-    basePack->setDLLName(dataPath("pyxdat1.dll"));
+    basePack->setDLLName(services_.locations.contentFile("pyxdat1.dll"));
 }
 
 void Form1::KillResBoard()
@@ -536,7 +533,7 @@ void Form1::about_Click(int index)
     } else if (index == 1) {
         DoHelp();
     } else if (index == 2) {
-        services_.shell->open(services_.programDir + "/readme.txt");
+        services_.shell->open(services_.locations.readmePath);
     }
 }
 

@@ -2,6 +2,7 @@
 // The game's main window. It owns all game state and keeps the handler names of the game's design;
 // each handler reads the widgets, asks the core library, and writes the widgets back.
 #include "app/Elements.h"
+#include "common/DataLocations.h"
 #include "common/VbTimer.h"
 #include "packs/cResDll.h"
 #include "widgets/HoverButton.h"
@@ -32,7 +33,8 @@ class SoundSystem;
 
 // Services the window reaches through, so tests can control them.
 struct AppServices {
-    std::string programDir;        // data lives in programDir + "/data"
+    std::string programDir;        // the program's folder
+    DataLocations locations;       // left empty: everything in programDir + "/data" (portable)
     Dialogs* dialogs = nullptr;
     SoundLibrary* sound = nullptr;
     RandomSource* random = nullptr;
@@ -231,7 +233,8 @@ public:
     bool goalShowsReached() const { return goalReached_; }
     QPointer<FormAbout> aboutWindow() const { return formAbout_; }
     QPointer<FormTellAFriend> tellAFriendWindow() const { return formTellAFriend_; }
-    std::string dataPath(const std::string& name) const;
+    std::string dataPath(const std::string& name) const; // a player file
+    const DataLocations& locations() const { return services_.locations; }
     bool shutDown() const { return shutDown_; }
 
 signals:

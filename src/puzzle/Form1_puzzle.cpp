@@ -278,7 +278,7 @@ void Form1::ShowRecordMoves()
 
 bool Form1::SaveLines(const std::vector<std::string>& lines, const std::string& relativeName)
 {
-    const std::string path = services_.programDir + "/" + relativeName;
+    const std::string path = services_.locations.playerFile(relativeName.substr(relativeName.rfind('/') + 1));
     if (writeFileSafely(path, formatPlayerFile(lines))) {
         saveFailureReported_ = false;
         return true;
