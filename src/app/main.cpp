@@ -1,15 +1,33 @@
 #include "app/DesktopServices.h"
 #include "app/Form1.h"
+#include "app/SignalShutdown.h"
 #include "audio/SdlSoundLibrary.h"
+#include "common/DataLocations.h"
 #include "common/GeneralFunctions.h"
 
 #include <QApplication>
+#include <QSessionManager>
+
+// Set by the build: the application id and where the install puts the data and the readme,
+// relative to the program's folder.
+#ifndef RAVEL_APP_ID
+#define RAVEL_APP_ID "ravelnook"
+#endif
+#ifndef RAVEL_RELATIVE_DATADIR
+#define RAVEL_RELATIVE_DATADIR "../share/ravelnook"
+#endif
+#ifndef RAVEL_RELATIVE_DOCDIR
+#define RAVEL_RELATIVE_DOCDIR "../share/doc/ravelnook"
+#endif
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Ravelnook");
-    QApplication::setDesktopFileName("ravelnook");
+    // The application name is the window's class on X11; the desktop file name its id on Wayland.
+    // Both match the installed desktop file, so docks group the window under the game's icon.
+    QApplication::setApplicationName(RAVEL_APP_ID);
+    QApplication::setApplicationDisplayName("Ravelnook");
+    QApplication::setDesktopFileName(RAVEL_APP_ID);
 
     ravel::QtDialogs dialogs;
     ravel::SdlSoundLibrary soundLibrary;
@@ -17,6 +35,8 @@ int main(int argc, char** argv)
     ravel::DesktopShellOpener shell;
     ravel::AppServices services;
     services.programDir = QCoreApplication::applicationDirPath().toStdString();
+    services.locations = ravel::locateData(services.programDir, {RAVEL_RELATIVE_DATADIR, RAVEL_RELATIVE_DOCDIR},
+                                           ravel::UserEnvironment::fromProcess());
     services.dialogs = &dialogs;
     services.sound = &soundLibrary;
     services.random = &random;
@@ -28,5 +48,9 @@ int main(int argc, char** argv)
     form.show();
     // The shutdown ends the program at once, whatever other windows are open.
     QObject::connect(&form, &ravel::Form1::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Signals and the session's end close the window like Main > Quit does, without asking.
+    ravel::SignalShutdown signalShutdown([&form] { form.close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) { form.close(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.close(); });
     return app.exec();
 }
