@@ -78,7 +78,13 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian's section "games" means a program in /usr/games; with the FHS's bin/ the package
+# goes to "misc". Configure with -DCMAKE_INSTALL_BINDIR=games for Debian's games layout.
+if(CMAKE_INSTALL_BINDIR STREQUAL "games")
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+else()
+  set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+endif()
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://ravelnook.example.org/)
 # Library dependencies come from dpkg-shlibdeps; Qt's image plugins are loaded at run time.

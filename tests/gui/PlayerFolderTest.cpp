@@ -5,6 +5,7 @@
 #include "app/SignalShutdown.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QElapsedTimer>
 
 #include <algorithm>

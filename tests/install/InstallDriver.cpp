@@ -6,7 +6,9 @@
 #include "puzzle/Solver.h"
 #include "quests/PlayerData.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 

@@ -55,14 +55,16 @@ if [ -z "${RAVEL_INSTALL_TEST_ROOT:-}" ]; then
   (cd "$root" && find . -printf '%p %m %s\n' | sort && find . -type f -print0 | sort -z | xargs -0 sha256sum) \
     > "$work/before.txt"
 
-  mkdir -p "$work/home"
+  mkdir -p "$work/home" "$work/runtime"
+  chmod 700 "$work/runtime"
   export RAVEL_INSTALL_TEST_ROOT=$work
   # Read-only: a bind mount in a mount namespace of our own (gone when the test ends) when we
   # may mount; otherwise the files stay root's and the game runs as nobody.
-  if [ "$(id -u)" = 0 ] && unshare -m sh -c "mount --bind '$root' '$root' && mount -o remount,bind,ro '$root'" 2>/dev/null; then
+  # RAVEL_INSTALL_TEST_AS_USER=1 tries the fallback where mounting works too.
+  if [ "$(id -u)" = 0 ] && [ -z "${RAVEL_INSTALL_TEST_AS_USER:-}" ] && unshare -m sh -c "mount --bind '$root' '$root' && mount -o remount,bind,ro '$root'" 2>/dev/null; then
     unshare -m sh -c "mount --bind '$root' '$root' && mount -o remount,bind,ro '$root' && RAVEL_READONLY=mount '$0' '$build' '$driver'"
   elif [ "$(id -u)" = 0 ]; then
-    chown -R nobody "$work/home"
+    chown -R nobody "$work/home" "$work/runtime"
     RAVEL_READONLY=user RAVEL_AS="setpriv --reuid=nobody --regid=nogroup --clear-groups" "$0" "$build" "$driver"
   else
     chmod -R a-w "$root"
@@ -84,7 +86,7 @@ echo "install made read-only by: $RAVEL_READONLY"
 as=(${RAVEL_AS:-})
 player=$work/home/xdg/ravelnook
 run_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/home/xdg"
-         QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/home")
+         QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/runtime")
 if ${as[@]+"${as[@]}"} touch "$root/usr/bin/probe" 2>/dev/null; then
   fail "the install is writable"
 fi
