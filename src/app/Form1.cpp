@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -64,8 +63,8 @@ Form1::Form1(AppServices services) : services_(std::move(services))
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(art("icon", {256, 256})));
     // Exists before the first resize event: music calls before SoundInit must find it.
-    sound = std::make_unique<SoundSystem>(*services_.sound, services_.locations.contentDir, TimerOggFade, TimerOggFadeIn,
-                                          *services_.random, [this] { return board && shown(board); });
+    sound = std::make_unique<SoundSystem>(*services_.sound, services_.locations.contentDir, TimerOggFade,
+                                          TimerOggFadeIn, *services_.random, [this] { return board && shown(board); });
     createElements();
     createMenus();
     wireTimers();
@@ -414,8 +413,8 @@ void Form1::reportUnwritableDataFolder()
     if (dataFolderReported_)
         return;
     dataFolderReported_ = true;
-    const std::string text = "Ravelnook could not write to its data folder:\n" +
-                             services_.locations.playerDir + "\n\nYour Explorers, progress and settings will not be saved until the "
+    const std::string text = "Ravelnook could not write to its data folder:\n" + services_.locations.playerDir +
+                             "\n\nYour Explorers, progress and settings will not be saved until the "
                              "folder can be written.";
     // Said once the window is up, not in the middle of start-up.
     QTimer::singleShot(0, this, [this, text] { services_.dialogs->message(text, "Ravelnook"); });
