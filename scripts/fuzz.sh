@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVEL_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVEL_FUZZ=ON -DRAVEL_WERROR=ON \
   -DRAVEL_BUILD_GUI=OFF -DRAVEL_BUILD_CONTENT=OFF -DRAVEL_BUILD_TESTS=OFF -DRAVEL_BUILD_BENCH=OFF
 shopt -s nullglob
 targets=()

@@ -13,7 +13,8 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   # Independent checks of our packs, fuzzing and screenshots.
   packages+=(clang libclang-rt-14-dev binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 icoutils
-             xvfb xdotool imagemagick)
+             xvfb xdotool imagemagick
+             dpkg-dev file lintian appstream desktop-file-utils)
 fi
 
 missing=()
@@ -27,5 +28,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests build with warnings as errors; a plain build leaves them warnings.
+werror=OFF
+[ "${1:-}" = "--test" ] && werror=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVEL_WERROR=$werror
 cmake --build build

@@ -6,9 +6,18 @@ scripts/setup.sh --test
 
 ( cd build && ctest --output-on-failure -j2 )
 
+# The desktop metadata, and the Debian package made from the build above.
+appstreamcli validate --no-net content/desktop/*.metainfo.xml
+desktop-file-validate content/desktop/*.desktop
+rm -f build/ravelnook_*.deb
+( cd build && cpack -G DEB >/dev/null )
+dpkg-deb --info build/ravelnook_*.deb
+dpkg-deb --contents build/ravelnook_*.deb
+lintian --fail-on error --info build/ravelnook_*.deb
+
 # Core and window tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (the shipped-quest test needs the content, which this build does not make).
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVEL_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVEL_SANITIZE=ON -DRAVEL_WERROR=ON \
   -DRAVEL_BUILD_GUI=ON -DRAVEL_BUILD_CONTENT=OFF -DRAVEL_BUILD_BENCH=OFF
 cmake --build build-asan --target ravel_core_tests ravel_gui_tests
 ( cd build-asan && ASAN_OPTIONS=detect_leaks=1 ./ravel_core_tests --gtest_brief=1 )

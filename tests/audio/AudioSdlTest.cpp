@@ -139,7 +139,7 @@ protected:
         SdlSoundLibrary lib;
         VbTimer fade(40, false, "0"), fadeIn(40, false);
         SequenceRandom rng{0.1};
-        SoundSystem sound(lib, dir, fade, fadeIn, rng, [] { return false; });
+        SoundSystem sound(lib, dir + "/data", fade, fadeIn, rng, [] { return false; });
         before(sound);
         sound.SoundInit();
         EXPECT_EQ(sound.soundFailed(), 0);

@@ -38,7 +38,7 @@ protected:
     SoundSystem& sound()
     {
         if (!snd)
-            snd = std::make_unique<SoundSystem>(lib, dir, fade, fadeIn, rng, [this] { return boardShowing; });
+            snd = std::make_unique<SoundSystem>(lib, dir + "/data", fade, fadeIn, rng, [this] { return boardShowing; });
         return *snd;
     }
 

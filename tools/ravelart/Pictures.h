@@ -9,6 +9,9 @@ namespace art {
 int writeWindowArt(const QString& outDir, const QString& only = {});
 QStringList windowArtNames();
 
+// The application icon for the desktop, icon-<size>.png for 16 to 512 pixels. Returns failures.
+int writeAppIcons(const QString& outDir);
+
 // Six shared board backgrounds and the base pack's manifest into outDir.
 int writeBaseArt(const QString& outDir);
 

@@ -824,4 +824,22 @@ int writeWindowArt(const QString& outDir, const QString& only)
     return failures;
 }
 
+int writeAppIcons(const QString& outDir)
+{
+    QDir().mkpath(outDir);
+    int failures = 0;
+    // Drawn afresh at every size the desktop asks for: scaled-down pictures go soft.
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        QImage img = canvas(QSizeF(size, size), 1);
+        {
+            QPainter p(&img);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            drawIcon(p, size);
+        }
+        if (!save(img, outDir + QString("/icon-%1.png").arg(size)))
+            ++failures;
+    }
+    return failures;
+}
+
 } // namespace art

@@ -1,6 +1,7 @@
 // ravelart: draws the game's pictures. Same bytes on every run: fixed seeds, fonts by path.
 //   ravelart ui OUTDIR [NAME]          window art (PNG and @2x)
 //   ravelart names                     names of the window pictures
+//   ravelart icons OUTDIR              the desktop icon in its sizes
 //   ravelart base OUTDIR               board backgrounds + manifest of the base pack
 //   ravelart quest N QUESTDIR OUTDIR   a quest's pictures + manifest of its pack
 #include "ArtKit.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(n));
         return 0;
     }
+    if (args.size() == 2 && args[0] == "icons")
+        return art::writeAppIcons(args[1]) == 0 ? 0 : 1;
     if (args.size() == 2 && args[0] == "base")
         return art::writeBaseArt(args[1]) == 0 ? 0 : 1;
     if (args.size() == 4 && args[0] == "quest") {
@@ -51,6 +54,6 @@ int main(int argc, char** argv)
         }
         return art::writeQuestArt(n, args[2], args[3]) == 0 ? 0 : 1;
     }
-    std::fputs("usage: ravelart ui OUTDIR [NAME] | names | base OUTDIR | quest N QUESTDIR OUTDIR\n", stderr);
+    std::fputs("usage: ravelart ui OUTDIR [NAME] | names | icons OUTDIR | base OUTDIR | quest N QUESTDIR OUTDIR\n", stderr);
     return 2;
 }

@@ -27,9 +27,9 @@ std::int32_t step(std::int32_t v, int delta)
 
 } // namespace
 
-SoundSystem::SoundSystem(SoundLibrary& lib, std::string programDir, TimerControl& TimerOggFade, TimerControl& TimerOggFadeIn,
+SoundSystem::SoundSystem(SoundLibrary& lib, std::string contentDir, TimerControl& TimerOggFade, TimerControl& TimerOggFadeIn,
                          RandomSource& rng, std::function<bool()> boardShowing)
-    : lib_(lib), programDir_(std::move(programDir)), TimerOggFade_(TimerOggFade), TimerOggFadeIn_(TimerOggFadeIn),
+    : lib_(lib), contentDir_(std::move(contentDir)), TimerOggFade_(TimerOggFade), TimerOggFadeIn_(TimerOggFadeIn),
       rng_(rng), boardShowing_(std::move(boardShowing))
 {
 }

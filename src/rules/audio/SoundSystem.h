@@ -22,10 +22,10 @@ public:
     static constexpr int kSlotCount = 11;
     static constexpr int kBankSamples = 7;
 
-    // programDir: folder of the program, without a trailing slash; data lives in programDir/data.
+    // contentDir: the folder of the shipped sound bank and music, without a trailing slash.
     // TimerOggFade (its tag keeps resumePosition) and TimerOggFadeIn are the window's timers.
     // boardShowing tells whether a puzzle board is visible (then music restarts with piece 2).
-    SoundSystem(SoundLibrary& lib, std::string programDir, TimerControl& TimerOggFade, TimerControl& TimerOggFadeIn,
+    SoundSystem(SoundLibrary& lib, std::string contentDir, TimerControl& TimerOggFade, TimerControl& TimerOggFadeIn,
                 RandomSource& rng, std::function<bool()> boardShowing);
 
     // Last step of start-up: starts the library, loads the effects, starts piece 1.
@@ -78,8 +78,8 @@ public:
     // Kept in the tag of TimerOggFade as decimal text; 0 means none.
     int resumePosition() const;
 
-    std::string bankPath() const { return programDir_ + "/data/ravel.fsb"; }
-    std::string piecePath(int piece) const { return programDir_ + (piece == 2 ? "/data/int2.dat" : "/data/int.dat"); }
+    std::string bankPath() const { return contentDir_ + "/ravel.fsb"; }
+    std::string piecePath(int piece) const { return contentDir_ + (piece == 2 ? "/int2.dat" : "/int.dat"); }
 
 private:
     void playSlot(int slot);
@@ -101,7 +101,7 @@ private:
     std::map<std::string, FileMark> failedOpens_;
 
     SoundLibrary& lib_;
-    std::string programDir_;
+    std::string contentDir_;
     TimerControl& TimerOggFade_;
     TimerControl& TimerOggFadeIn_;
     RandomSource& rng_;

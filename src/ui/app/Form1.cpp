@@ -8,7 +8,6 @@
 #include "rules/audio/SoundSystem.h"
 #include "rules/common/Dialogs.h"
 #include "rules/common/GeneralFunctions.h"
-#include "rules/common/PlayerFolder.h"
 #include "rules/common/TextFile.h"
 #include "rules/puzzle/BoardModel.h"
 #include "rules/quests/ExplorerNames.h"
@@ -20,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -32,13 +30,15 @@ namespace ravel {
 
 Form1::Form1(AppServices services) : services_(std::move(services))
 {
+    if (services_.locations.contentDir.empty())
+        services_.locations = DataLocations::portableIn(services_.programDir);
     setWindowTitle("Ravelnook");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(art("icon", {256, 256})));
     // Exists before the first resize event: music calls before SoundInit must find it.
-    sound = std::make_unique<SoundSystem>(*services_.sound, services_.programDir, TimerOggFade, TimerOggFadeIn,
-                                          *services_.random, [this] { return board && shown(board); });
+    sound = std::make_unique<SoundSystem>(*services_.sound, services_.locations.contentDir, TimerOggFade,
+                                          TimerOggFadeIn, *services_.random, [this] { return board && shown(board); });
     createElements();
     createMenus();
     wireTimers();
@@ -56,24 +56,9 @@ Form1::~Form1()
         delete formTellAFriend_.data();
 }
 
-std::string Form1::dataPath(const std::string& name) const
-{
-    return services_.programDir + "/data/" + name;
-}
-
-std::string Form1::playerDataDir() const
-{
-    return playerDataFolder(services_.programDir);
-}
-
-std::string Form1::playerPath(const std::string& name) const
-{
-    return playerDataDir() + "/" + name;
-}
-
 QPixmap Form1::art(const QString& name, QSize size) const
 {
-    return loadArt(QString::fromStdString(services_.programDir + "/data/ui"), name, size);
+    return loadArt(QString::fromStdString(services_.locations.contentFile("ui")), name, size);
 }
 
 HoverButton* Form1::makeHoverButton(QWidget* parent, const QString& name, QRect geometry, const QString& artName)
@@ -169,10 +154,7 @@ void Form1::Form_Load()
 
     // The random source reseeds from the clock at each draw; nothing to seed here.
 
-    const std::string dataDir = services_.programDir + "/data";
-    questCount = 0;
-    while (findFileNoCase(dataDir, questPackCountName(questCount + 1)))
-        ++questCount;
+    questCount = services_.locations.countQuestPacks();
 
     questPack = std::make_unique<cResDll>();
     for (int n = 1; n <= std::min(questCount, 3); ++n) {
@@ -203,7 +185,7 @@ void Form1::Form_Load()
 
     // Temporary files of a save that was killed; a young one may be a save under way elsewhere.
     removeStaleTempFiles(playerDataDir(), {"player.dat", "curpl.dat", "help.dat"}, 60);
-    QDir().mkpath(QString::fromStdString(playerDataDir()));
+    preparePlayerDir(playerDataDir());
     playerFile_ = std::make_unique<PlayerFileStore>(playerPath("player.dat"));
     PlayerFileStore::Loaded loaded = playerFile_->load();
     if (!loaded.unreadable.empty())
@@ -229,9 +211,8 @@ void Form1::Form_Load()
 
 QPixmap Form1::questBannerFor(int n, int kind)
 {
-    const std::string dataDir = services_.programDir + "/data";
-    auto path = findFileNoCase(dataDir, questPackOpenName(n));
-    questPack->setDLLName(path.value_or(dataDir + "/" + questPackOpenName(n)));
+    auto path = services_.locations.questPackPath(n);
+    questPack->setDLLName(path.value_or(services_.locations.contentFile(questPackOpenName(n))));
     return QPixmap::fromImage(questPack->LoadDLLPicture(2, kind));
 }
 
@@ -330,7 +311,7 @@ void Form1::Form_QueryUnload()
 void Form1::SetResBoard()
 {
     basePack = std::make_unique<cResDll>();
-    basePack->setDLLName(dataPath("pyxdat1.dll"));
+    basePack->setDLLName(services_.locations.contentFile("pyxdat1.dll"));
 }
 
 void Form1::KillResBoard()
@@ -374,7 +355,7 @@ void Form1::about_Click(int index)
     } else if (index == 1) {
         DoHelp();
     } else if (index == 2) {
-        services_.shell->open(services_.programDir + "/readme.txt");
+        services_.shell->open(services_.locations.readmePath);
     }
 }
 

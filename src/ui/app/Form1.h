@@ -4,6 +4,7 @@
 #include "ui/app/Elements.h"
 #include "platform/common/VbTimer.h"
 #include "platform/packs/cResDll.h"
+#include "rules/common/DataLocations.h"
 #include "rules/puzzle/PuzzleSession.h"
 #include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
@@ -37,7 +38,8 @@ class SoundSystem;
 
 // Services the window reaches through, so tests can control them.
 struct AppServices {
-    std::string programDir;        // data lives in programDir + "/data"
+    std::string programDir;        // the program's folder
+    DataLocations locations;       // left empty: everything in programDir + "/data" (portable)
     Dialogs* dialogs = nullptr;
     SoundLibrary* sound = nullptr;
     RandomSource* random = nullptr;
@@ -230,11 +232,11 @@ public:
     bool goalShowsReached() const { return goalReached_; }
     QPointer<FormAbout> aboutWindow() const { return formAbout_; }
     QPointer<FormTellAFriend> tellAFriendWindow() const { return formTellAFriend_; }
-    std::string dataPath(const std::string& name) const;
     // The player's own files (player.dat, curpl.dat, help.dat) and their folder.
-    std::string playerDataDir() const;
-    std::string playerPath(const std::string& name) const;
+    std::string playerDataDir() const { return services_.locations.playerDir; }
+    std::string playerPath(const std::string& name) const { return services_.locations.playerFile(name); }
     const PlayerFileStore& playerFile() const { return *playerFile_; }
+    const DataLocations& locations() const { return services_.locations; }
     bool shutDown() const { return shutDown_; }
 
 signals:
