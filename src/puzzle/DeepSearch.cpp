@@ -6,9 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -559,7 +557,6 @@ struct Job {
 struct JobResult {
     bool valid = false;
     uint64_t key = 0;
-    int depth = -1;
     bool improved = false; // a pruned record was made
     DeepRecord record;
     uint64_t recordKey = 0;
@@ -693,7 +690,6 @@ DeepSearchResult deepSearch(const DeepSearchOptions& o)
                     if (info.complete && !abort.load()) {
                         out.valid = true;
                         out.key = info.key;
-                        out.depth = skipped ? -1 : info.depth;
                         if (!skipped && info.depth > 0 && info.depth >= threshold) {
                             // Strip idle blocks; the smaller puzzle's component may hold a deeper
                             // position, so follow it while it does.
