@@ -52,6 +52,7 @@ const char* const kDeepestHelp =
 int cmdDeepest(const Args& args)
 {
     ravel::DeepSearchOptions o;
+    bool secondsGiven = false;
     auto fail = [](const std::string& why) {
         std::fprintf(stderr, "ravelpack deepest: %s (see --help)\n", why.c_str());
         return 2;
@@ -84,6 +85,7 @@ int cmdDeepest(const Args& args)
             o.minBlocks = lo.value_or(0);
             o.maxBlocks = hi.value_or(0);
         } else if (a == "--seconds") {
+            secondsGiven = true;
             char* end = nullptr;
             o.seconds = std::strtod(v.c_str(), &end);
             ok = !v.empty() && end == v.c_str() + v.size() && o.seconds >= 0 && o.seconds < 1e7;
@@ -112,7 +114,7 @@ int cmdDeepest(const Args& args)
         if (!ok)
             return fail("bad value '" + v + "' for " + a);
     }
-    if (o.rounds > 0 && o.seconds == 10)
+    if (o.rounds > 0 && !secondsGiven)
         o.seconds = 0; // --rounds alone: as many rounds as asked, however long they take
     if (auto why = ravel::deepSearchOptionsProblem(o))
         return fail(*why);
