@@ -1,6 +1,6 @@
 // The deepest-position search: positions enumerated per second on 1 and 2 threads, and the best
-// depth it has reached after 5, 10, 20 and 40 seconds (counters depth@Ns; -1 = not run that long).
-// Time budget: RAVEL_BENCH_SECONDS (default 40) per thread count.
+// depth it has reached after 10, 30, 60 and 90 seconds (counters depth@Ns; -1 = not run that long).
+// Time budget: RAVEL_BENCH_SECONDS (default 90) per thread count.
 #include "puzzle/DeepSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ double budget()
 {
     const char* env = std::getenv("RAVEL_BENCH_SECONDS");
     const double s = env ? std::atof(env) : 0;
-    return s > 0 ? s : 40;
+    return s > 0 ? s : 90;
 }
 
 // One component enumerated and searched backwards, over and over: the single-core rate.
@@ -35,13 +35,14 @@ void BM_AnalyzeKnown51Component(benchmark::State& state)
 }
 BENCHMARK(BM_AnalyzeKnown51Component)->Unit(benchmark::kMillisecond);
 
-// The search itself, climbing from the known 51-move position, seed 1, all kinds, 8-16 blocks.
+// The search itself as the one-hour run began: from the known 51-move position, seed 2026, all
+// kinds, 8-16 blocks. The rounds it completes, and so the depths it reaches, depend on the speed.
 void BM_DeepSearch(benchmark::State& state)
 {
     DeepSearchOptions o;
     o.threads = int(state.range(0));
     o.seconds = budget();
-    o.seed = 1;
+    o.seed = 2026;
     o.minBlocks = 8;
     o.maxBlocks = 16;
     o.from = {*parseRecord(kKnown51)};
@@ -53,7 +54,7 @@ void BM_DeepSearch(benchmark::State& state)
     state.counters["components"] = double(r.totals.components);
     state.counters["rounds"] = double(r.totals.rounds);
     state.counters["best"] = r.best.empty() ? -1 : r.best.front().depth;
-    for (double at : {5.0, 10.0, 20.0, 40.0}) {
+    for (double at : {10.0, 30.0, 60.0, 90.0}) {
         int depth = -1;
         if (at <= seconds)
             for (const auto& [t, d] : r.bestOverTime)
