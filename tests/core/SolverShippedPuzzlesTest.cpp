@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -85,6 +86,7 @@ TEST(SolverShippedPuzzlesTest, QuestsAreShapedAsPromised)
         EXPECT_GE(q.records.size(), 18u);
         longQuest = longQuest || q.records.size() > 18;
         std::vector<int> minimums;
+        std::set<int> targets;
         for (const std::string& text : q.records) {
             auto r = parseRecord(text);
             ASSERT_TRUE(r) << text;
@@ -94,9 +96,13 @@ TEST(SolverShippedPuzzlesTest, QuestsAreShapedAsPromised)
             highBoard = highBoard || r->boardNumber >= 7;
             for (const BlockSpec& b : r->blocks) {
                 kinds.insert(b.kind);
-                // Quest 3 is the quest of vertical targets leaving by the top.
+                // Quest 3 is the quest of vertical targets leaving by the top; the expert
+                // quest 5 has both.
                 if (kindInfo(b.kind)->target) {
-                    EXPECT_EQ(b.kind, q.number == 3 ? 21 : 20) << text;
+                    targets.insert(b.kind);
+                    if (q.number != 5) {
+                        EXPECT_EQ(b.kind, q.number == 3 ? 21 : 20) << text;
+                    }
                 }
             }
         }
@@ -106,6 +112,13 @@ TEST(SolverShippedPuzzlesTest, QuestsAreShapedAsPromised)
         const double mean = std::accumulate(minimums.begin(), minimums.end(), 0.0) / double(minimums.size());
         EXPECT_GT(mean, previousMean);
         previousMean = mean;
+        // Quest 5 is the expert quest: 24 puzzles from 40 moves, four of them 51 or more.
+        if (q.number == 5) {
+            EXPECT_EQ(q.records.size(), 24u);
+            EXPECT_GE(minimums.front(), 40);
+            EXPECT_GE(std::count_if(minimums.begin(), minimums.end(), [](int m) { return m >= 51; }), 4);
+            EXPECT_EQ(targets, (std::set<int>{20, 21}));
+        }
         // Quest 1 is the gentle one the player meets first.
         if (q.number == 1) {
             EXPECT_LE(*std::max_element(minimums.begin(), minimums.end()), 15);

@@ -1,4 +1,5 @@
-// Plays the whole of the shipped first quest with mouse drags, following the solver's moves.
+// Plays shipped quests with mouse drags, following the solver's moves: the whole of the first
+// quest, and the first puzzle of the expert quest.
 #include "GameFixture.h"
 
 #include "rules/puzzle/Solver.h"
@@ -11,24 +12,21 @@
 using namespace ravel;
 using namespace ravel::testing;
 
-TEST_F(GameTest, ShippedQuestOnePlayedToItsReward)
-{
-    const QString shipped = QStringLiteral(RAVEL_BUILD_DIR) + "/data/";
-    for (const char* name : {"pyxdat1.dll", "Q_1.pyx"})
-        ASSERT_TRUE(QFile::copy(shipped + name, QString::fromStdString(data(name)))) << name;
-    start();
-    form->inputExpBox->setText("Tester");
-    form->ButCreateExp_Click();
-    ASSERT_EQ(form->currentExplorer, 1);
+namespace {
 
-    form->ButStartGame_Click();
-    form->ButHelpPlay_Click();
-    form->QuestBox_Click(1);
-    const int n = static_cast<int>(form->puzzleRecords.size());
-    ASSERT_GE(n, 18);
+// Plays puzzle p of the open quest with mouse drags along the solver's moves, up to the win
+// picture and back to the map.
+class ShippedQuestTest : public GameTest {
+protected:
+    void copyShipped(std::initializer_list<const char*> names)
+    {
+        const QString shipped = QStringLiteral(RAVEL_BUILD_DIR) + "/data/";
+        for (const char* name : names)
+            ASSERT_TRUE(QFile::copy(shipped + name, QString::fromStdString(data(name)))) << name;
+    }
 
-    for (int p = 1; p <= n; ++p) {
-        SCOPED_TRACE("puzzle " + std::to_string(p));
+    void solveWithDrags(int p)
+    {
         const auto record = parseRecord(form->puzzleRecords[static_cast<size_t>(p - 1)]);
         ASSERT_TRUE(record);
         const SolveResult result = solve(*record);
@@ -62,7 +60,30 @@ TEST_F(GameTest, ShippedQuestOnePlayedToItsReward)
         for (int i = 0; i < 10 && form->StepTime.enabled(); ++i)
             form->StepTime_Timer();
     }
+};
 
+} // namespace
+
+TEST_F(ShippedQuestTest, QuestOnePlayedToItsReward)
+{
+    copyShipped({"pyxdat1.dll", "Q_1.pyx"});
+    start();
+    form->inputExpBox->setText("Tester");
+    form->ButCreateExp_Click();
+    ASSERT_EQ(form->currentExplorer, 1);
+
+    form->ButStartGame_Click();
+    form->ButHelpPlay_Click();
+    form->QuestBox_Click(1);
+    const int n = static_cast<int>(form->puzzleRecords.size());
+    ASSERT_GE(n, 18);
+
+    for (int p = 1; p <= n; ++p) {
+        SCOPED_TRACE("puzzle " + std::to_string(p));
+        solveWithDrags(p);
+        if (HasFatalFailure())
+            return;
+    }
     // The last solve completed the quest: the goal flashes into its reached look and the reward shows.
     for (int i = 0; i < 15 && form->TimerWin.enabled(); ++i)
         form->TimerWin_Timer();
@@ -78,4 +99,31 @@ TEST_F(GameTest, ShippedQuestOnePlayedToItsReward)
         EXPECT_TRUE(lineHasPuzzle(lines[1], key)) << key;
     }
     EXPECT_EQ(lines[1].rfind("Tester,", 0), 0u);
+}
+
+// The expert quest sits on the second page of the list; its first puzzle, over 40 moves, is
+// played out by drags like the others.
+TEST_F(ShippedQuestTest, QuestFiveFirstPuzzlePlayedOut)
+{
+    copyShipped({"pyxdat1.dll", "Q_1.pyx", "Q_2.pyx", "Q_3.pyx", "Q_4.pyx", "Q_5.pyx"});
+    start();
+    form->inputExpBox->setText("Tester");
+    form->ButCreateExp_Click();
+    form->ButStartGame_Click();
+    form->ButHelpPlay_Click();
+    form->ButMoreQuests_Click();
+    form->QuestBox_Click(2);
+    ASSERT_EQ(form->currentQuest, 5);
+    ASSERT_EQ(form->puzzleRecords.size(), 24u);
+    const auto first = parseRecord(form->puzzleRecords[0]);
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->minimumMoves, 40);
+
+    solveWithDrags(1);
+    if (HasFatalFailure())
+        return;
+    const auto lines = readLines(data("player.dat")).value();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lineHasPuzzle(lines[1], puzzleKey(5, 1)));
+    EXPECT_FALSE(lineHasPuzzle(lines[1], puzzleKey(5, 2)));
 }

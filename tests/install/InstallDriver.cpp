@@ -94,7 +94,7 @@ TEST_F(InstalledGame, FindsTheExplorerFootprintSettingsAndThePlayersQuestAfterAR
     ASSERT_GE(form->footstep.size(), 2u);
     EXPECT_EQ(form->footstep[1]->tag, "1");
 
-    // The script put Q_5.pyx into the player's folder; the install ships four quests.
+    // The script put Q_5.pyx into the player's folder: it is quest 5, ahead of any shipped one.
     EXPECT_EQ(form->questCount, 5);
     const auto pack5 = form->locations().questPackPath(5);
     ASSERT_TRUE(pack5.has_value());

@@ -55,7 +55,8 @@ if [ -z "${RAVEL_INSTALL_TEST_ROOT:-}" ]; then
     fail "unexpected files in share/ravelnook"
   fi
   shipped_quests=$(grep -c '^\./Q_' "$work/shipped.txt")
-  [ "$shipped_quests" = 4 ] || fail "expected 4 shipped quests, found $shipped_quests"
+  source_quests=$(find "$(dirname "$0")/../../content/quests" -mindepth 1 -maxdepth 1 -type d -name 'q*' | wc -l)
+  [ "$shipped_quests" = "$source_quests" ] || fail "expected $source_quests shipped quests, found $shipped_quests"
 
   (cd "$root" && find . -printf '%p %m %s\n' | sort && find . -type f -print0 | sort -z | xargs -0 sha256sum) \
     > "$work/before.txt"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# puzzle_commands.sh RAVELPACK CASE: one command-line case of solve, check or generate.
+# puzzle_commands.sh RAVELPACK CASE: one command-line case of solve, check, generate or deepest.
 set -u
 rp=$1
 case_name=$2
@@ -117,6 +117,30 @@ generate)
   [ "$rc" -eq 0 ] && echo "$out" | grep -q -- '--min-moves' || fail "help"
   for bad in "--axis d" "--blocks 5-2" "--count x" "--board 0-3" "--kinds 2,21" "--frobnicate 1" "--seed"; do
     run "$rp" generate $bad
+    [ "$rc" -eq 2 ] || fail "bad option '$bad' gave $rc"
+  done
+  ;;
+deepest)
+  # Climbing from the known 51-move position: its depth first, every record sound when packed,
+  # progress on stderr, the same records again from the same seed and rounds on other threads.
+  known=1,51,17,20-15,2-1,3-18,2-28,2-30,2-33,13-0,12-7,12-8,12-26,12-21,12-4,13-11
+  run "$rp" deepest --rounds 2 --seed 4 --best 4 --blocks 11-15 --threads 1 --from "$known"
+  [ "$rc" -eq 0 ] || fail "deepest exit $rc: $err"
+  first=$out
+  [ "$(echo "$first" | wc -l)" -eq 4 ] || fail "not 4 lines: $first"
+  [ "$(echo "$first" | head -1 | cut -d, -f2)" -ge 51 ] || fail "lost the 51: $first"
+  echo "$err" | grep -q "best depth" || fail "no progress: $err"
+  echo "$err" | grep -q "2 rounds (seed 4)" || fail "no summary: $err"
+  p=$(pack deep "$(echo "$first" | paste -sd';')")
+  run "$rp" check "$p"
+  [ "$rc" -eq 0 ] || fail "deepest records fail check: $out"
+  run "$rp" deepest --rounds 2 --seed 4 --best 4 --blocks 11-15 --threads 2 --from "$known"
+  [ "$out" = "$first" ] || fail "two threads, other records"
+  run "$rp" deepest --help
+  [ "$rc" -eq 0 ] && echo "$out" | grep -q -- '--seconds' || fail "help"
+  for bad in "--target d" "--blocks 9-2" "--blocks 1-30" "--kinds 2,20" "--seconds x" "--rounds -1" \
+             "--from 1,2,3" "--from 1,3,2,21-14,2-0" "--frobnicate 1" "--seed"; do
+    run "$rp" deepest $bad
     [ "$rc" -eq 2 ] || fail "bad option '$bad' gave $rc"
   done
   ;;

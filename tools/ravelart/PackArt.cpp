@@ -222,6 +222,17 @@ const std::vector<Theme>& themes()
           {Mat::Basalt, QColor(74, 62, 58), Mat::Stone, QColor(72, 64, 62), QColor(40, 20, 16), Deco::Embers},
           {Mat::Metal, QColor(90, 80, 74), Mat::Stone, QColor(110, 92, 80), QColor(230, 80, 10), Deco::Brass, true},
           {Mat::Basalt, QColor(44, 40, 42), Mat::Clay, QColor(120, 70, 50), QColor(30, 16, 12), Deco::Embers}}},
+        {"fire",
+         QColor(30, 150, 210),
+         {{Mat::Metal, QColor(96, 90, 88), Motif::Rivets},
+          {Mat::Clay, QColor(196, 84, 40), Motif::Embers},
+          {Mat::Wood, QColor(84, 46, 30), Motif::Embers},
+          {Mat::Metal, QColor(190, 140, 70), Motif::Rivets},
+          {Mat::Basalt, QColor(60, 46, 50), Motif::Crystal}},
+         {{Mat::Metal, QColor(70, 62, 60), Mat::Clay, QColor(150, 66, 40), QColor(255, 140, 30), Deco::Embers, true},
+          {Mat::Metal, QColor(120, 90, 50), Mat::Basalt, QColor(62, 50, 50), QColor(240, 90, 20), Deco::Brass, true},
+          {Mat::Basalt, QColor(40, 32, 34), Mat::Clay, QColor(170, 80, 44), QColor(60, 24, 14), Deco::Embers},
+          {Mat::Metal, QColor(84, 76, 72), Mat::Metal, QColor(104, 92, 86), QColor(255, 120, 20), Deco::Embers, true}}},
     };
     return t;
 }
@@ -894,6 +905,108 @@ void drawScene(QPainter& p, const QString& key, qreal w, qreal h)
             p.setBrush(g);
             p.drawEllipse(at, 2.5, 2.5);
         }
+    } else if (key == "fire") {
+        // A furnace hall: brick walls lit from a great arched fire, braziers, sparks rising.
+        const double dpr = dynamic_cast<QImage*>(p.device())->devicePixelRatio();
+        const QPointF glow(w * 0.5, h * 0.62);
+        const QImage wall = texture(QSizeF(w, h), dpr, [&](double x, double y) {
+            const double rowH = h * 0.055;
+            const int row = int(y / rowH);
+            const double bx = x / (w * 0.11) + (row % 2) * 0.5;
+            const bool mortar = fract(y / rowH) < 0.12 || fract(bx) < 0.05;
+            const double d = std::hypot((x - glow.x()) / w, (y - glow.y()) / h);
+            const double lit = std::clamp(1.25 - d * 2.2, 0.08, 1.0);
+            const double n = fbm(x / 9, y / 9, 61, 3);
+            QColor c = mortar ? QColor(34, 16, 12) : mix(QColor(120, 46, 26), QColor(70, 26, 16), n);
+            c = shade(c, lit);
+            return qRgb(c.red(), c.green(), c.blue());
+        });
+        p.drawImage(QPointF(0, 0), wall);
+        // The furnace mouth.
+        const QRectF mouth(w * 0.26, h * 0.3, w * 0.48, h * 0.5);
+        QPainterPath arch;
+        arch.moveTo(mouth.bottomLeft());
+        arch.lineTo(mouth.left(), mouth.top() + mouth.width() * 0.5);
+        arch.arcTo(QRectF(mouth.left(), mouth.top(), mouth.width(), mouth.width()), 180, -180);
+        arch.lineTo(mouth.bottomRight());
+        arch.closeSubpath();
+        QPainterPathStroker rim;
+        rim.setWidth(w * 0.05);
+        p.fillPath(rim.createStroke(arch), QColor(50, 40, 40));
+        const QImage fire = texture(QSizeF(w, h), dpr, [&](double x, double y) {
+            const double t = (mouth.bottom() - y) / mouth.height(); // 0 at the hearth, 1 at the crown
+            const double n = fbm(x / 16, y / 22 + 3, 62, 4);
+            const double tongue = std::sin((x - mouth.left()) / mouth.width() * kPi * 5) * 0.12;
+            const double heat = std::clamp(1.15 - t * 1.1 + (n - 0.5) * 0.9 + tongue, 0.0, 1.0);
+            const QColor c = heat > 0.75 ? mix(QColor(255, 200, 80), QColor(255, 252, 220), (heat - 0.75) / 0.25)
+                             : heat > 0.4 ? mix(QColor(240, 80, 10), QColor(255, 200, 80), (heat - 0.4) / 0.35)
+                                          : mix(QColor(40, 6, 4), QColor(240, 80, 10), heat / 0.4);
+            return qRgb(c.red(), c.green(), c.blue());
+        });
+        p.save();
+        p.setClipPath(arch);
+        p.drawImage(QPointF(0, 0), fire);
+        p.restore();
+        QPen rimPen(QColor(90, 70, 64), 2);
+        p.setPen(rimPen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arch);
+        // Keystones round the arch.
+        for (int i = 0; i <= 8; ++i) {
+            const double a = kPi * i / 8;
+            const QPointF c(mouth.center().x() - std::cos(a) * mouth.width() * 0.54,
+                            mouth.top() + mouth.width() * 0.5 - std::sin(a) * mouth.width() * 0.54);
+            p.setBrush(shade(QColor(110, 96, 90), 0.8 + 0.3 * std::sin(a)));
+            p.setPen(QPen(QColor(30, 20, 20), 1));
+            p.drawEllipse(c, w * 0.022, w * 0.022);
+        }
+        // Floor.
+        QLinearGradient gnd(0, h * 0.78, 0, h);
+        gnd.setColorAt(0, QColor(70, 30, 20));
+        gnd.setColorAt(1, QColor(14, 8, 8));
+        p.fillRect(QRectF(0, h * 0.79, w, h * 0.21), gnd);
+        p.fillRect(QRectF(0, h * 0.79, w, 1.5), QColor(255, 150, 60, 150));
+        // Braziers either side.
+        for (double bx : {w * 0.1, w * 0.9}) {
+            const QRectF bowl(bx - w * 0.06, h * 0.6, w * 0.12, h * 0.05);
+            p.setPen(Qt::NoPen);
+            p.fillRect(QRectF(bx - 2, bowl.bottom(), 4, h * 0.79 - bowl.bottom()), QColor(40, 30, 28));
+            QRadialGradient halo(QPointF(bx, bowl.top()), w * 0.12);
+            halo.setColorAt(0, QColor(255, 160, 60, 150));
+            halo.setColorAt(1, QColor(255, 80, 0, 0));
+            p.setBrush(halo);
+            p.drawEllipse(QPointF(bx, bowl.top()), w * 0.12, w * 0.12);
+            QPainterPath flame;
+            flame.moveTo(bowl.left() + 3, bowl.top());
+            flame.cubicTo(bowl.left(), bowl.top() - h * 0.06, bx - 2, bowl.top() - h * 0.08, bx, bowl.top() - h * 0.13);
+            flame.cubicTo(bx + 4, bowl.top() - h * 0.07, bowl.right(), bowl.top() - h * 0.05, bowl.right() - 3, bowl.top());
+            flame.closeSubpath();
+            QLinearGradient fg(0, bowl.top() - h * 0.13, 0, bowl.top());
+            fg.setColorAt(0, QColor(255, 90, 10, 60));
+            fg.setColorAt(0.5, QColor(255, 150, 30));
+            fg.setColorAt(1, QColor(255, 240, 170));
+            p.fillPath(flame, fg);
+            QPainterPath b;
+            b.moveTo(bowl.topLeft());
+            b.lineTo(bowl.topRight());
+            b.lineTo(bowl.right() - w * 0.02, bowl.bottom());
+            b.lineTo(bowl.left() + w * 0.02, bowl.bottom());
+            b.closeSubpath();
+            p.fillPath(b, QColor(60, 48, 44));
+            p.fillRect(QRectF(bowl.left(), bowl.top(), bowl.width(), 1.5), QColor(200, 150, 90));
+        }
+        // Sparks.
+        Rng rng(41);
+        for (int i = 0; i < int(w / 5); ++i) {
+            const QPointF at(rng.range(0, w), rng.range(0, h * 0.78));
+            const qreal r = rng.range(1.2, 2.8);
+            QRadialGradient g(at, r);
+            g.setColorAt(0, QColor(255, 230, 140, 240));
+            g.setColorAt(1, QColor(255, 90, 0, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(at, r, r);
+        }
     } else { // jungle
         QLinearGradient sky(0, 0, 0, h * 0.7);
         sky.setColorAt(0, QColor(40, 110, 150));
@@ -961,7 +1074,8 @@ void drawReward(QPainter& p, const QString& key, const QString& title)
     mound.cubicTo(246, 250, 330, 246, 346, 286);
     mound.closeSubpath();
     p.fillPath(mound, key == "glacier" ? QColor(200, 226, 244) : key == "desert" ? QColor(214, 160, 96)
-                      : key == "volcano" ? QColor(40, 26, 24) : QColor(24, 74, 34));
+                      : key == "volcano" ? QColor(40, 26, 24) : key == "fire" ? QColor(34, 18, 14)
+                      : QColor(24, 74, 34));
 }
 
 void drawBanner(QPainter& p, const QString& key, const QString& title, int quest)

@@ -17,7 +17,8 @@ void usage()
                "  bank -o OUT.fsb A.wav ...      write a sample bank from WAV files\n"
                "  solve RECORD                   minimum moves and one shortest solution\n"
                "  check PACK                     check the puzzle list of a quest pack\n"
-               "  generate [OPTIONS]             make puzzles (see generate --help)\n",
+               "  generate [OPTIONS]             make puzzles (see generate --help)\n"
+               "  deepest [OPTIONS]              search for the deepest puzzles (see deepest --help)\n",
                stderr);
 }
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         {"string", ravelpack::cmdString}, {"extract", ravelpack::cmdExtract},
         {"bank", ravelpack::cmdBank},     {"solve", ravelpack::cmdSolve},
         {"check", ravelpack::cmdCheck},   {"generate", ravelpack::cmdGenerate},
+        {"deepest", ravelpack::cmdDeepest},
     };
     auto it = commands.find(argv[1]);
     if (it == commands.end()) {

@@ -15,5 +15,6 @@ int cmdBank(const Args& args);     // bank -o OUT.fsb A.wav B.wav ...
 int cmdSolve(const Args& args);    // solve RECORD
 int cmdCheck(const Args& args);    // check PACK
 int cmdGenerate(const Args& args); // generate [options]
+int cmdDeepest(const Args& args);  // deepest [options]
 
 } // namespace ravelpack
