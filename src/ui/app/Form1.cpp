@@ -39,6 +39,7 @@ Form1::Form1(AppServices services) : services_(std::move(services))
     createElements();
     createMenus();
     wireTimers();
+    createPlayAids();
     // The client area stays exactly 399 x 500 below the menu bar.
     client->setFixedSize(399, 500);
     setCentralWidget(client);
@@ -89,6 +90,19 @@ void Form1::createMenus()
     mainmenu[1] = mainMenu->addAction("New/Change Explorer", this, [this] { mainmenu_Click(1); });
     mainmenu[2] = mainMenu->addSeparator();
     mainmenu[3] = mainMenu->addAction("Quit", this, [this] { mainmenu_Click(3); });
+    // Added after Quit's index so the design's numbering of Main stays; shown above it.
+    undoMenu = new QAction("Undo Move", this);
+    undoMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoMenu, &QAction::triggered, this, [this] { UndoMove(); });
+    redoMenu = new QAction("Redo Move", this);
+    redoMenu->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoMenu, &QAction::triggered, this, [this] { RedoMove(); });
+    hintMenu = new QAction("Hint", this);
+    hintMenu->setShortcut(QKeySequence(Qt::Key_H));
+    connect(hintMenu, &QAction::triggered, this, [this] { ShowHint(); });
+    mainMenu->insertActions(mainmenu[2], {undoMenu, redoMenu, hintMenu});
+    mainMenu->insertSeparator(undoMenu);
+    connect(mainMenu, &QMenu::aboutToShow, this, [this] { refreshPlayActions(); });
 
     QMenu* settings = bar->addMenu("Settings");
     auto pair = [&](const QString& title, const QString& a, const QString& b, std::vector<QAction*>& items,
@@ -129,6 +143,7 @@ void Form1::wireTimers()
     TimerOggFade.onTick([this] { sound->TimerOggFade_Timer(); });
     TimerOggFadeIn.onTick([this] { sound->TimerOggFadeIn_Timer(); });
     Timer_MusicRestart.onTick([this] { sound->Timer_MusicRestart_Timer(); });
+    TimerHint.onTick([this] { TimerHint_Timer(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -189,6 +189,7 @@ void Form1::StartPuzzle(int n)
     ClearBlocks();
     FadeOutMusic(5);
     session.startPuzzle();
+    hintUsed_ = false;
     showClock();
     currentPuzzle = n;
     TimerPuzzleStart.setTag("1");

@@ -1,0 +1,426 @@
+// Form1: undo and redo, hints, and playing the board from the keyboard. The session decides
+// every move (the same collision rules and counting as a drag); these handlers draw from it.
+#include "ui/app/Form1.h"
+
+#include "rules/audio/SoundSystem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ravel {
+
+namespace {
+
+// Draws over the blocks and lets every press through: the focus ring and the hint's glow and arrow.
+class BoardOverlay : public QWidget {
+public:
+    explicit BoardOverlay(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(0, 0, kBoardWidth, kBoardHeight);
+        hide();
+    }
+
+    std::optional<QRect> ring;
+    bool ringHeld = false;
+    std::optional<QRect> hintFrom;
+    std::optional<QRect> hintTo;
+
+    void refresh()
+    {
+        setVisible(ring || hintFrom);
+        raise();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (hintFrom && hintTo) {
+            // A soft golden glow around the block, a dashed outline where it goes, an arrow between.
+            for (int i = 6; i >= 1; --i) {
+                p.setPen(QPen(QColor(255, 215, 64, 40 + 20 * (6 - i)), 2.0 * i));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(*hintFrom).adjusted(-2, -2, 2, 2), 6, 6);
+            }
+            p.setPen(QPen(QColor(255, 230, 120), 2, Qt::DashLine));
+            p.drawRoundedRect(QRectF(*hintTo).adjusted(1, 1, -1, -1), 5, 5);
+            const QPointF a = QRectF(*hintFrom).center();
+            const QPointF b = QRectF(*hintTo).center();
+            const QPointF d = b - a;
+            const double len = std::hypot(d.x(), d.y());
+            if (len > 1) {
+                const QPointF u = d / len;
+                const QPointF n(-u.y(), u.x());
+                const QPointF tip = b;
+                QPainterPath head;
+                head.moveTo(tip);
+                head.lineTo(tip - u * 16 + n * 9);
+                head.lineTo(tip - u * 16 - n * 9);
+                head.closeSubpath();
+                for (const auto& [colour, width] : {std::pair{QColor(0, 0, 0, 170), 8.0}, std::pair{QColor(255, 215, 64), 4.0}}) {
+                    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+                    p.drawLine(a, tip - u * 12);
+                    p.setPen(QPen(colour, width - 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                    p.setBrush(colour);
+                    p.drawPath(head);
+                }
+            }
+        }
+        if (ring) {
+            // Black under white reads over light and dark pictures alike; a held block's ring is solid yellow.
+            const QRectF r = QRectF(*ring).adjusted(-3, -3, 3, 3);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Qt::black, 5));
+            p.drawRoundedRect(r, 5, 5);
+            p.setPen(QPen(ringHeld ? QColor(255, 220, 0) : Qt::white, 2.5, ringHeld ? Qt::SolidLine : Qt::DashLine));
+            p.drawRoundedRect(r, 5, 5);
+        }
+    }
+};
+
+BoardOverlay* overlayOf(QWidget* w) { return static_cast<BoardOverlay*>(w); }
+
+QRect toQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
+
+} // namespace
+
+void Form1::createPlayAids()
+{
+    overlay_ = new BoardOverlay(board);
+    HintLbl = new QLabel(board);
+    HintLbl->setObjectName("HintLbl");
+    HintLbl->setGeometry(0, 318, kBoardWidth, 22);
+    HintLbl->setAlignment(Qt::AlignCenter);
+    HintLbl->setStyleSheet("QLabel { color: #ffe070; background: rgba(0,0,0,170); font: bold 11pt; }");
+    HintLbl->setAttribute(Qt::WA_TransparentForMouseEvents);
+    HintLbl->hide();
+    WinHintLbl = new QLabel("Solved with a hint", winimage);
+    WinHintLbl->setObjectName("WinHintLbl");
+    WinHintLbl->setGeometry(0, 98, 250, 24);
+    WinHintLbl->setAlignment(Qt::AlignCenter);
+    WinHintLbl->setStyleSheet("QLabel { color: #ffe070; background: rgba(0,0,0,160); font: bold 11pt; }");
+    WinHintLbl->setAttribute(Qt::WA_TransparentForMouseEvents);
+    WinHintLbl->hide();
+    qApp->installEventFilter(this);
+    refreshPlayActions();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What may act
+
+bool Form1::boardInPlay() const
+{
+    // The title, the quest list, the map and the help all lie over a board that may still hold blocks;
+    // a pause hides the board itself.
+    if (!board || shown(UserPic) || shown(QuestPic) || shown(map) || shown(helppic))
+        return false;
+    return (shown(board) || session.paused()) &&
+           session.blockCount(Axis::Horizontal) + session.blockCount(Axis::Vertical) > 0;
+}
+
+void Form1::refreshPlayActions()
+{
+    if (!undoMenu)
+        return;
+    const bool ready = boardInPlay() && !TimerPuzzleStart.enabled() && !session.paused() &&
+                       !session.holding(Axis::Horizontal) && !session.holding(Axis::Vertical);
+    undoMenu->setEnabled(ready && session.canUndo());
+    redoMenu->setEnabled(ready && session.canRedo());
+    hintMenu->setEnabled(ready);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo and redo
+
+void Form1::afterHistoryStep(const SessionMove& m, bool undone)
+{
+    (void)undone;
+    clearHint();
+    showBlock(m.axis, m.index);
+    if (sound) {
+        sound->setStoneSoundPlayed(false);
+        PlayStone();
+        sound->setStoneSoundPlayed(false);
+    }
+    showMoves();
+    drawOverlay();
+    if (session.block(m.axis, m.index).target)
+        CheckWin(m.index, static_cast<int>(m.axis));
+}
+
+void Form1::UndoMove()
+{
+    refreshPlayActions();
+    if (!undoMenu->isEnabled())
+        return;
+    const SessionMove m = session.lastDone();
+    if (session.undo())
+        afterHistoryStep(m, true);
+}
+
+void Form1::RedoMove()
+{
+    refreshPlayActions();
+    if (!redoMenu->isEnabled())
+        return;
+    const SessionMove m = session.nextUndone();
+    if (session.redo())
+        afterHistoryStep(m, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hints
+
+void Form1::ShowHint()
+{
+    refreshPlayActions();
+    if (!hintMenu->isEnabled())
+        return;
+    shownHint_ = hintFor(session);
+    if (shownHint_.status == Hint::Status::Move)
+        hintUsed_ = true;
+    HintLbl->setText(QString::fromStdString(hintText(shownHint_)));
+    HintLbl->show();
+    HintLbl->raise();
+    TimerHint.setEnabled(false);
+    TimerHint.setEnabled(true);
+    drawOverlay();
+}
+
+bool Form1::hintShown() const
+{
+    return HintLbl && shown(HintLbl);
+}
+
+void Form1::TimerHint_Timer()
+{
+    clearHint();
+}
+
+void Form1::clearHint()
+{
+    TimerHint.setEnabled(false);
+    if (!HintLbl || !shown(HintLbl))
+        return;
+    HintLbl->hide();
+    shownHint_ = {};
+    drawOverlay();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The overlay
+
+void Form1::drawOverlay()
+{
+    if (!overlay_)
+        return;
+    BoardOverlay* o = overlayOf(overlay_);
+    o->ring.reset();
+    o->hintFrom.reset();
+    o->hintTo.reset();
+    if (ringShown_ && focusedBlock()) {
+        o->ring = toQRect(session.block(focusAxis_, focusIndex_).rect);
+        o->ringHeld = keyHeld_;
+    }
+    const Hint& h = shownHint_;
+    if (hintShown() && h.status == Hint::Status::Move && h.index <= session.blockCount(h.axis)) {
+        Rect from = session.block(h.axis, h.index).rect;
+        Rect to = from;
+        (h.axis == Axis::Horizontal ? to.left : to.top) += h.cells * kCellPitch;
+        o->hintFrom = toQRect(from);
+        o->hintTo = toQRect(to);
+    }
+    o->refresh();
+}
+
+void Form1::resetPlayAids()
+{
+    focusIndex_ = 0;
+    keyHeld_ = false;
+    ringShown_ = false;
+    clearHint();
+    drawOverlay();
+}
+
+bool Form1::focusRingShown() const
+{
+    return overlay_ && shown(overlay_) && overlayOf(overlay_)->ring.has_value();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard play
+
+BlockWidget* Form1::focusedBlock() const
+{
+    if (focusIndex_ < 1 || focusIndex_ > session.blockCount(focusAxis_))
+        return nullptr;
+    return blockWidget(focusAxis_, focusIndex_);
+}
+
+void Form1::focusBlock(Axis axis, int index)
+{
+    focusAxis_ = axis;
+    focusIndex_ = index;
+    drawOverlay();
+}
+
+void Form1::cycleFocus(bool back)
+{
+    // Reading order of the top-left cells as the board stands now.
+    std::vector<std::pair<Axis, int>> order;
+    for (Axis axis : {Axis::Horizontal, Axis::Vertical})
+        for (int i = 1; i <= session.blockCount(axis); ++i)
+            order.emplace_back(axis, i);
+    if (order.empty())
+        return;
+    std::sort(order.begin(), order.end(), [this](const auto& a, const auto& b) {
+        const Rect ra = session.block(a.first, a.second).rect;
+        const Rect rb = session.block(b.first, b.second).rect;
+        return std::pair(ra.top, ra.left) < std::pair(rb.top, rb.left);
+    });
+    const auto it = std::find(order.begin(), order.end(), std::pair(focusAxis_, focusIndex_));
+    size_t next = 0;
+    if (it == order.end())
+        next = back ? order.size() - 1 : 0;
+    else {
+        const size_t at = static_cast<size_t>(it - order.begin());
+        next = back ? (at + order.size() - 1) % order.size() : (at + 1) % order.size();
+    }
+    focusBlock(order[next].first, order[next].second);
+}
+
+void Form1::pickUp()
+{
+    if (!focusedBlock())
+        cycleFocus(false);
+    if (!focusedBlock())
+        return;
+    // As a press: the clock starts and the session keeps where the block was taken from.
+    SetTimer();
+    session.press(focusAxis_, focusIndex_, 0, 0);
+    keyHeld_ = true;
+    refreshPlayActions();
+    drawOverlay();
+}
+
+void Form1::stepHeld(int cells)
+{
+    if (!session.slide(focusAxis_, focusIndex_, cells))
+        return;
+    if (sound)
+        sound->setStoneSoundPlayed(false);
+    PlayStone();
+    showBlock(focusAxis_, focusIndex_);
+    drawOverlay();
+}
+
+void Form1::putDown(bool back)
+{
+    if (!keyHeld_)
+        return;
+    const Axis axis = focusAxis_;
+    const int index = focusIndex_;
+    if (back) {
+        const int cells = (session.dragStartPos() - along(session.block(axis, index).rect, axis)) / kCellPitch;
+        session.slide(axis, index, cells);
+    }
+    keyHeld_ = false;
+    // Exactly a drag's release: counts, records and can win.
+    blockUp(axis, index);
+    refreshPlayActions();
+    drawOverlay();
+}
+
+bool Form1::boardKey(int key, Qt::KeyboardModifiers mods)
+{
+    const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!plain || !boardInPlay())
+        return false;
+    static const int kKeys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
+                                Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape,
+                                Qt::Key_P, Qt::Key_H};
+    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+        return false;
+    // Nothing moves while the board is being laid out.
+    if (TimerPuzzleStart.enabled())
+        return true;
+    // A block held by the mouse belongs to the mouse.
+    if (!keyHeld_ && (session.holding(Axis::Horizontal) || session.holding(Axis::Vertical)))
+        return true;
+    if (key == Qt::Key_H) {
+        ShowHint();
+        return true;
+    }
+    clearHint();
+    ringShown_ = true;
+    if (key == Qt::Key_P) {
+        if (session.paused())
+            Form_MouseDown(1);
+        else
+            PauseGame();
+        drawOverlay();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (keyHeld_)
+            putDown(true);
+        else
+            ButToMap_Click();
+        return true;
+    }
+    if (session.paused())
+        return true;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (!keyHeld_)
+            cycleFocus(key == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (keyHeld_)
+            putDown(false);
+        else
+            pickUp();
+        break;
+    default: {
+        if (!keyHeld_)
+            break;
+        const bool horizontal = focusAxis_ == Axis::Horizontal;
+        if (horizontal && (key == Qt::Key_Left || key == Qt::Key_Right))
+            stepHeld(key == Qt::Key_Left ? -1 : 1);
+        else if (!horizontal && (key == Qt::Key_Up || key == Qt::Key_Down))
+            stepHeld(key == Qt::Key_Up ? -1 : 1);
+        break;
+    }
+    }
+    drawOverlay();
+    return true;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (boardKey(k->key(), k->modifiers()))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace ravel

@@ -1,0 +1,319 @@
+// Undo and redo, hints and keyboard play, driven by key events as a player presses them.
+#include "GameFixture.h"
+
+#include "rules/puzzle/Solver.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <filesystem>
+
+using namespace ravel;
+using namespace ravel::testing;
+
+namespace {
+
+// The first puzzle of the shipped quest 1.
+std::string shippedQuest1(int n)
+{
+    std::ifstream in(std::filesystem::path(RAVEL_TEST_DATA) / ".." / ".." / "content" / "quests" / "q1" / "puzzles.txt");
+    std::string line;
+    int seen = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] != '#' && ++seen == n)
+            return line;
+    }
+    return {};
+}
+
+class PlayAidsTest : public GameTest {
+protected:
+    void key(int k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(form.get(), Qt::Key(k), mods); }
+
+    QRect rectOf(int kind, int cell) const
+    {
+        const Rect r = blockRect(*kindInfo(kind), cell);
+        return {r.left, r.top, r.width, r.height};
+    }
+
+    // Tabs to the block lying at `cell`; false when no Tab reaches it.
+    bool focusOn(int kind, int cell)
+    {
+        for (int i = 0; i < 20; ++i) {
+            if (form->focusedBlock() && form->focusedBlock()->geometry() == rectOf(kind, cell))
+                return true;
+            key(Qt::Key_Tab);
+        }
+        return false;
+    }
+
+    // One move by the keyboard alone: Tab to the block, pick it up, arrow along, put it down.
+    void keyMove(const SolverMove& m)
+    {
+        ASSERT_TRUE(focusOn(m.kind, m.from)) << m.kind << "-" << m.from;
+        const bool horizontal = kindInfo(m.kind)->horizontal;
+        const int cells = horizontal ? m.to - m.from : (m.to - m.from) / 6;
+        key(Qt::Key_Space);
+        for (int i = 0; i < std::abs(cells); ++i)
+            key(horizontal ? (cells > 0 ? Qt::Key_Right : Qt::Key_Left) : (cells > 0 ? Qt::Key_Down : Qt::Key_Up));
+        key(Qt::Key_Space);
+    }
+
+    bool hasBlockAt(int kind, int cell) const
+    {
+        for (const auto* arr : {&form->block, &form->blockv})
+            for (size_t i = 1; i < arr->size(); ++i)
+                if ((*arr)[i]->geometry() == rectOf(kind, cell))
+                    return true;
+        return false;
+    }
+
+    QString moves() const { return form->MovesLbl->text(); }
+};
+
+} // namespace
+
+TEST_F(PlayAidsTest, KeyboardAloneSolvesAlongTheSolverAndStoresTheMinimum)
+{
+    const std::string record = shippedQuest1(1);
+    questPack(1, {record});
+    start();
+    playPuzzle(1, 1);
+    const SolveResult path = solve(*parseRecord(record));
+    ASSERT_TRUE(path.solved());
+    EXPECT_FALSE(form->focusRingShown()); // nothing for a mouse player until a key is used
+    for (const SolverMove& m : path.moves)
+        keyMove(m);
+    EXPECT_FALSE(form->winimage->isHidden());
+    EXPECT_TRUE(form->WinHintLbl->isHidden());
+    EXPECT_EQ(readData("player.dat"), "None,Q1-1;0;" + std::to_string(path.minimumMoves) + ",\r\n");
+}
+
+TEST_F(PlayAidsTest, KeyboardCases)
+{
+    // Target 20-12 (row 2, columns 0-1), a vertical 13-3 in column 3 rows 0-2, a horizontal 2-20
+    // in row 3 columns 2-3 under it.
+    questPack(1, {"1,9,17,20-12,13-3,2-20"});
+    start();
+
+    // Keys during the build-up do nothing: no focus, no clock, no pause.
+    form->ButStartGame_Click();
+    form->ButHelpPlay_Click();
+    form->QuestBox_Click(1);
+    form->step_Click(1);
+    form->TimerPuzzleStart_Timer();
+    form->TimerPuzzleStart_Timer();
+    ASSERT_TRUE(form->TimerPuzzleStart.enabled());
+    for (int k : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_P})
+        key(k);
+    EXPECT_EQ(form->block[1]->x(), 35);
+    EXPECT_FALSE(form->Timer.enabled());
+    EXPECT_EQ(form->focusedBlock(), nullptr);
+    EXPECT_NE(form->Timer.tag(), "paused");
+    finishBuildUp();
+    dialogs.shown.clear();
+
+    // Tab goes in reading order of the top-left cells: the vertical (cell 3), the target (12), the
+    // horizontal (20); Shift+Tab goes back.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(form->focusedBlock(), form->blockv[1]);
+    EXPECT_TRUE(form->focusRingShown());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(form->focusedBlock(), form->block[1]);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(form->focusedBlock(), form->block[2]);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form->focusedBlock(), form->block[1]);
+
+    // A put-down at the start counts no move, but starts the clock and shows Reset, as a press does.
+    key(Qt::Key_Space);
+    EXPECT_TRUE(form->blockPickedUp());
+    key(Qt::Key_Return);
+    EXPECT_FALSE(form->blockPickedUp());
+    EXPECT_EQ(moves(), "0");
+    EXPECT_TRUE(form->Timer.enabled());
+    EXPECT_FALSE(form->ButReset->isHidden());
+
+    // Escape puts the block back where it was picked up; arrows off its axis do nothing.
+    key(Qt::Key_Space);
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    EXPECT_EQ(form->block[1]->pos(), QPoint(85, 125));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(form->block[1]->pos(), QPoint(35, 125));
+    EXPECT_EQ(moves(), "0");
+    EXPECT_TRUE(dialogs.shown.empty()); // no To Map question while a block was held
+
+    // A slide into a wall stops there: the vertical block in column 3 stops the target at columns 1-2.
+    lib.clear();
+    key(Qt::Key_Space);
+    for (int i = 0; i < 5; ++i)
+        key(Qt::Key_Right);
+    EXPECT_EQ(form->block[1]->x(), 85);
+    EXPECT_EQ(lib.count("FSOUND_PlaySound"), 1); // the stone sound for the one cell it moved
+    key(Qt::Key_Space);
+    EXPECT_EQ(moves(), "1");
+
+    // A pause during a pick-up: the board hides, arrows do nothing, P resumes and the put-down counts.
+    form->Timer.fire();
+    key(Qt::Key_Tab); // the horizontal block in row 3
+    ASSERT_EQ(form->focusedBlock(), form->block[2]);
+    key(Qt::Key_Space);
+    key(Qt::Key_Left);
+    key(Qt::Key_P);
+    EXPECT_EQ(form->Timer.tag(), "paused");
+    EXPECT_TRUE(form->board->isHidden());
+    key(Qt::Key_Left);
+    EXPECT_EQ(form->block[2]->x(), 85);
+    key(Qt::Key_P);
+    EXPECT_FALSE(form->board->isHidden());
+    EXPECT_TRUE(form->Timer.enabled());
+    key(Qt::Key_Space);
+    EXPECT_EQ(moves(), "2");
+
+    // A mouse press gives the pressed block the focus.
+    QTest::mousePress(form->blockv[1], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(form->blockv[1], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form->focusedBlock(), form->blockv[1]);
+
+    // Escape with nothing held asks as To Map does.
+    dialogs.shown.clear();
+    dialogs.answers = {false};
+    key(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.lastText(), "Are you sure you want to exit this puzzle?");
+    EXPECT_TRUE(form->map->isHidden());
+    dialogs.answers = {true};
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form->map->isHidden());
+}
+
+TEST_F(PlayAidsTest, UndoAndRedo)
+{
+    const std::string record = shippedQuest1(1);
+    questPack(1, {record});
+    start();
+    playPuzzle(1, 1);
+    EXPECT_FALSE(form->undoMenu->isEnabled());
+    EXPECT_FALSE(form->redoMenu->isEnabled());
+    const SolveResult path = solve(*parseRecord(record));
+
+    // A detour: the first solver move, then taken back and given back by every key.
+    const SolverMove& first = path.moves[0];
+    keyMove(path.moves[0]);
+    ASSERT_EQ(moves(), "1");
+    EXPECT_TRUE(form->undoMenu->isEnabled());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(moves(), "0");
+    EXPECT_FALSE(form->undoMenu->isEnabled());
+    EXPECT_TRUE(form->redoMenu->isEnabled());
+    EXPECT_TRUE(form->Timer.enabled()); // the clock keeps running
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(moves(), "1");
+    form->undoMenu->trigger();
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(moves(), "1");
+    form->undoMenu->trigger();
+    EXPECT_EQ(moves(), "0");
+    EXPECT_TRUE(hasBlockAt(first.kind, first.from));
+    EXPECT_FALSE(hasBlockAt(first.kind, first.to));
+
+    // A new move drops what could be redone.
+    form->redoMenu->trigger();
+    form->undoMenu->trigger();
+    keyMove(path.moves[0]);
+    EXPECT_FALSE(form->redoMenu->isEnabled());
+
+    // Undo across a pause: paused, nothing may be undone; resumed, it may.
+    key(Qt::Key_P);
+    EXPECT_FALSE(form->undoMenu->isEnabled());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(moves(), "1");
+    key(Qt::Key_P);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(moves(), "0");
+
+    // Then the shortest solution: the record is the minimum, the detour forgotten.
+    for (const SolverMove& m : path.moves)
+        keyMove(m);
+    ASSERT_FALSE(form->winimage->isHidden());
+    EXPECT_FALSE(form->undoMenu->isEnabled());
+    EXPECT_EQ(readData("player.dat"), "None,Q1-1;0;" + std::to_string(path.minimumMoves) + ",\r\n");
+}
+
+TEST_F(PlayAidsTest, ResetAndLeavingClearTheHistory)
+{
+    questPack(1, {"1,9,17,20-12,12-3,2-20"});
+    start();
+    playPuzzle(1, 1);
+    drag(form->block[2], -100, 0);
+    ASSERT_TRUE(form->undoMenu->isEnabled());
+    form->Timer.fire();
+    dialogs.answers = {true};
+    form->ButReset_Click();
+    finishBuildUp();
+    EXPECT_FALSE(form->undoMenu->isEnabled());
+    EXPECT_FALSE(form->redoMenu->isEnabled());
+
+    drag(form->block[2], -100, 0);
+    form->undoMenu->trigger();
+    ASSERT_TRUE(form->redoMenu->isEnabled());
+    dialogs.answers = {true};
+    form->ButToMap_Click();
+    EXPECT_FALSE(form->redoMenu->isEnabled());
+    EXPECT_FALSE(form->hintMenu->isEnabled());
+    form->step_Click(1);
+    finishBuildUp();
+    EXPECT_FALSE(form->redoMenu->isEnabled());
+}
+
+TEST_F(PlayAidsTest, HintShowsTheMoveAndASolveWithAHintStoresNoRecord)
+{
+    const std::string record = shippedQuest1(3);
+    questPack(1, {record});
+    writeData("player.dat", "None,\r\nAnna,\r\n");
+    writeData("curpl.dat", "1");
+    start();
+    playPuzzle(1, 1);
+    const int minimum = parseRecord(record)->minimumMoves;
+
+    key(Qt::Key_H);
+    ASSERT_TRUE(form->hintShown());
+    EXPECT_EQ(form->HintLbl->text().toStdString(), std::to_string(minimum) + " moves to go");
+    EXPECT_EQ(form->shownHint().status, Hint::Status::Move);
+    form->TimerHint.fire(); // three seconds later it is gone
+    EXPECT_FALSE(form->hintShown());
+
+    // Hints alone, each followed by the keyboard.
+    for (int i = 0; i < minimum && form->winimage->isHidden(); ++i) {
+        form->hintMenu->trigger();
+        const Hint h = form->shownHint();
+        ASSERT_EQ(h.status, Hint::Status::Move);
+        BlockWidget* w = (h.axis == Axis::Horizontal ? form->block : form->blockv)[static_cast<size_t>(h.index)];
+        const int kind = [&] {
+            for (const KindInfo& k : kindTable())
+                if (k.horizontal == (h.axis == Axis::Horizontal) && k.width == w->width() && k.height == w->height())
+                    return k.kind;
+            return 0;
+        }();
+        const int from = (w->y() - 25) / 50 * 6 + (w->x() - 35) / 50;
+        keyMove({0, kind, from, h.toCell});
+    }
+    ASSERT_FALSE(form->winimage->isHidden());
+    EXPECT_EQ(moves().toInt(), minimum);
+    EXPECT_FALSE(form->WinHintLbl->isHidden());
+    EXPECT_EQ(form->WinHintLbl->text(), "Solved with a hint");
+    EXPECT_TRUE(form->RecordMovesImg->isHidden());
+    EXPECT_EQ(readData("player.dat"), "None,\r\nAnna,Q1-1,\r\n");
+}
+
+TEST_F(PlayAidsTest, HintOnABoardWithoutASolution)
+{
+    questPack(1, {"1,9,17,20-12,13-2,13-20"});
+    start();
+    playPuzzle(1, 1);
+    key(Qt::Key_H);
+    EXPECT_EQ(form->HintLbl->text(), "This puzzle has no solution");
+    EXPECT_FALSE(form->hintUsed());
+}
