@@ -4,6 +4,8 @@
 #include "rules/puzzle/Solver.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
 #include <QLabel>
 
 #include <filesystem>
@@ -89,6 +91,81 @@ TEST_F(PlayAidsTest, KeyboardAloneSolvesAlongTheSolverAndStoresTheMinimum)
     EXPECT_FALSE(form->winimage->isHidden());
     EXPECT_TRUE(form->WinHintLbl->isHidden());
     EXPECT_EQ(readData("player.dat"), "None,Q1-1;0;" + std::to_string(path.minimumMoves) + ",\r\n");
+}
+
+TEST_F(PlayAidsTest, KeyboardAloneFromTheTitleToTheMapAndBack)
+{
+    const std::string record = shippedQuest1(1);
+    questPack(1, {record + ";" + shippedQuest1(2)});
+    start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // Keys go where the player's keyboard sends them: to the focused widget.
+    auto press = [&](int k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(to, Qt::Key(k), mods);
+    };
+
+    // Tab reaches Play through the title screen's controls.
+    for (int i = 0; i < 10 && QApplication::focusWidget() != form->ButStartGame; ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->ButStartGame);
+    press(Qt::Key_Return); // Play
+    ASSERT_FALSE(form->helppic->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), form->ButHelpPlay);
+    press(Qt::Key_Space); // Play on the help panel
+    ASSERT_FALSE(form->QuestPic->isHidden());
+
+    press(Qt::Key_Down);
+    EXPECT_EQ(form->keyChoice(), 1);
+    EXPECT_TRUE(form->choiceRingShown());
+    press(Qt::Key_Return);
+    ASSERT_FALSE(form->map->isHidden());
+    EXPECT_EQ(form->currentQuest, 1);
+    EXPECT_FALSE(form->choiceRingShown());
+
+    // Map: the arrows walk the path up to the goal mark and stop there.
+    for (int i = 0; i < 5; ++i)
+        press(Qt::Key_Right);
+    EXPECT_EQ(form->keyChoice(), 3);
+    press(Qt::Key_Return); // the goal of an unfinished quest says so, as its click does
+    EXPECT_EQ(dialogs.lastText(), "You must complete all the steps of the quest first!");
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(form->keyChoice(), 1);
+    press(Qt::Key_Return);
+    finishBuildUp();
+    ASSERT_FALSE(form->board->isHidden());
+
+    const SolveResult path = solve(*parseRecord(record));
+    for (const SolverMove& m : path.moves)
+        keyMove(m);
+    ASSERT_FALSE(form->winimage->isHidden());
+    EXPECT_EQ(readData("player.dat"), "None,Q1-1;0;" + std::to_string(path.minimumMoves) + ",\r\n");
+
+    // Escape on the map goes to the quest list.
+    form->winimage_Click();
+    ASSERT_FALSE(form->map->isHidden());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->QuestPic->isHidden());
+}
+
+TEST_F(PlayAidsTest, MenuKeys)
+{
+    start();
+    EXPECT_EQ(form->mainmenu[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(form->about[1]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(form->undoMenu->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    EXPECT_EQ(form->redoMenu->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                                QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    QStringList titles;
+    for (QAction* a : form->menuBar()->actions())
+        titles << a->text();
+    EXPECT_TRUE(titles.contains("&Main") && titles.contains("&Settings") && titles.contains("&About"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_FALSE(form->helppic->isHidden());
 }
 
 TEST_F(PlayAidsTest, KeyboardCases)

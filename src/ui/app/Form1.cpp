@@ -85,11 +85,12 @@ HoverButton* Form1::makeHoverButton(QWidget* parent, const QString& name, QRect 
 void Form1::createMenus()
 {
     QMenuBar* bar = menuBar();
-    QMenu* mainMenu = bar->addMenu("Main");
+    QMenu* mainMenu = bar->addMenu("&Main");
     mainmenu.assign(4, nullptr);
     mainmenu[1] = mainMenu->addAction("New/Change Explorer", this, [this] { mainmenu_Click(1); });
     mainmenu[2] = mainMenu->addSeparator();
     mainmenu[3] = mainMenu->addAction("Quit", this, [this] { mainmenu_Click(3); });
+    mainmenu[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Added after Quit's index so the design's numbering of Main stays; shown above it.
     undoMenu = new QAction("Undo Move", this);
     undoMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -104,7 +105,7 @@ void Form1::createMenus()
     mainMenu->insertSeparator(undoMenu);
     connect(mainMenu, &QMenu::aboutToShow, this, [this] { refreshPlayActions(); });
 
-    QMenu* settings = bar->addMenu("Settings");
+    QMenu* settings = bar->addMenu("&Settings");
     auto pair = [&](const QString& title, const QString& a, const QString& b, std::vector<QAction*>& items,
                     void (Form1::*handler)(int)) {
         QMenu* m = settings->addMenu(title);
@@ -124,9 +125,10 @@ void Form1::createMenus()
     pair("Sound", "On", "Off", soundmenu, &Form1::soundmenu_Click);
     pair("Music", "On", "Off", musicmenu, &Form1::musicmenu_Click);
 
-    QMenu* aboutMenu = bar->addMenu("About");
+    QMenu* aboutMenu = bar->addMenu("&About");
     about.push_back(aboutMenu->addAction("About Ravelnook", this, [this] { about_Click(0); }));
     about.push_back(aboutMenu->addAction("How To Play", this, [this] { about_Click(1); }));
+    about.back()->setShortcut(QKeySequence(Qt::Key_F1));
     about.push_back(aboutMenu->addAction("Full Instructions", this, [this] { about_Click(2); }));
 
     // A top-level item showing the current Explorer; choosing it does nothing.
@@ -417,6 +419,8 @@ void Form1::DoHelp()
     helppic->show();
     helppic->raise();
     Plaque_start->raise();
+    if (keyboardUsed_)
+        ButHelpPlay->setFocus(Qt::TabFocusReason);
 }
 
 void Form1::ButHelpPlay_Click()

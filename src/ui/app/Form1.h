@@ -106,6 +106,12 @@ public:
     void TimerHint_Timer();
     // A key in the puzzle; true when it was the puzzle's.
     bool boardKey(int key, Qt::KeyboardModifiers mods);
+    // Keys on the quest list and the map: arrows move, Enter opens, Page Down, Escape.
+    bool listKey(int key, Qt::KeyboardModifiers mods);
+    bool mapKey(int key, Qt::KeyboardModifiers mods);
+    // The banner (1..3) or the step (1..n, n + 1 the goal) the arrows are on; 0 for none.
+    int keyChoice() const { return keyChoice_; }
+    bool choiceRingShown() const;
     // The block with the keyboard focus, or nothing.
     BlockWidget* focusedBlock() const;
     bool blockPickedUp() const { return keyHeld_; }
@@ -296,6 +302,7 @@ private:
     void stepHeld(int cells);
     void putDown(bool back);
     void afterHistoryStep(const SessionMove& m, bool undone);
+    void showChoiceRing(QWidget* around);
     void leavePuzzleToMap();
     void leaveToQuestList();
     void writeCurrentExplorerFile(int index);
@@ -313,6 +320,9 @@ private:
     QWidget* overlay_ = nullptr; // the focus ring and the hint, drawn over the blocks
     Axis focusAxis_ = Axis::Horizontal;
     int focusIndex_ = 0; // 0: no block has the focus
+    int keyChoice_ = 0;
+    bool keyboardUsed_ = false; // focus moved by the program shows its ring only for a keyboard player
+    QWidget* choiceRing_ = nullptr;
     bool keyHeld_ = false;
     bool ringShown_ = false; // the ring shows once the keyboard is used, never for a mouse player
     bool hintUsed_ = false;

@@ -91,6 +91,29 @@ protected:
 
 BoardOverlay* overlayOf(QWidget* w) { return static_cast<BoardOverlay*>(w); }
 
+// A ring around a banner or a step chosen by the arrow keys; presses pass through it.
+class ChoiceRing : public QWidget {
+public:
+    explicit ChoiceRing(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(3, 3, -3, -3);
+        p.setPen(QPen(Qt::black, 5));
+        p.drawRoundedRect(r, 6, 6);
+        p.setPen(QPen(Qt::white, 2.5, Qt::DashLine));
+        p.drawRoundedRect(r, 6, 6);
+    }
+};
+
 QRect toQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 } // namespace
@@ -112,6 +135,7 @@ void Form1::createPlayAids()
     WinHintLbl->setStyleSheet("QLabel { color: #ffe070; background: rgba(0,0,0,160); font: bold 11pt; }");
     WinHintLbl->setAttribute(Qt::WA_TransparentForMouseEvents);
     WinHintLbl->hide();
+    choiceRing_ = new ChoiceRing(client);
     qApp->installEventFilter(this);
     refreshPlayActions();
 }
@@ -410,13 +434,141 @@ bool Form1::boardKey(int key, Qt::KeyboardModifiers mods)
     return true;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The quest list and the map
+
+void Form1::showChoiceRing(QWidget* around)
+{
+    if (!around) {
+        choiceRing_->hide();
+        return;
+    }
+    choiceRing_->setParent(around->parentWidget());
+    choiceRing_->setGeometry(around->geometry().adjusted(-5, -5, 5, 5));
+    choiceRing_->show();
+    choiceRing_->raise();
+}
+
+bool Form1::choiceRingShown() const
+{
+    return choiceRing_ && shown(choiceRing_);
+}
+
+bool Form1::listKey(int key, Qt::KeyboardModifiers mods)
+{
+    if (!shown(QuestPic) || shown(helppic) || shown(UserPic) || (mods & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const int count = static_cast<int>(QuestBox.size()) - 1;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right: {
+        const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+        // Empty slots of the last page are skipped.
+        for (int tries = 0; tries < count; ++tries) {
+            keyChoice_ = keyChoice_ == 0 ? (back ? count : 1) : (keyChoice_ + (back ? count - 1 : 1) - 1) % count + 1;
+            if (QuestBox[static_cast<size_t>(keyChoice_)]->hasPicture() &&
+                QuestBox[static_cast<size_t>(keyChoice_)]->picture().cacheKey() != blank->picture().cacheKey())
+                break;
+        }
+        if (QWidget* f = focusWidget())
+            f->clearFocus();
+        showChoiceRing(QuestBox[static_cast<size_t>(keyChoice_)]);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (keyChoice_ < 1)
+            return false;
+        {
+            const int chosen = keyChoice_;
+            keyChoice_ = 0;
+            showChoiceRing(nullptr);
+            QuestBox_Click(chosen);
+        }
+        return true;
+    case Qt::Key_PageDown:
+        ButMoreQuests_Click();
+        if (keyChoice_ > 0)
+            showChoiceRing(QuestBox[static_cast<size_t>(keyChoice_)]);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        keyChoice_ = 0;
+        showChoiceRing(nullptr);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Form1::mapKey(int key, Qt::KeyboardModifiers mods)
+{
+    if (!shown(map) || shown(QuestPic) || shown(helppic) || shown(UserPic) || (mods & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const int n = static_cast<int>(step.size()) - 1; // n + 1: the goal mark
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right: {
+        const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+        if (keyChoice_ < 1 || keyChoice_ > n + 1)
+            keyChoice_ = back ? n + 1 : 1;
+        else
+            keyChoice_ = back ? std::max(1, keyChoice_ - 1) : std::min(n + 1, keyChoice_ + 1);
+        if (QWidget* f = focusWidget())
+            f->clearFocus();
+        showChoiceRing(keyChoice_ <= n ? static_cast<QWidget*>(step[static_cast<size_t>(keyChoice_)]) : stepX);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        if (keyChoice_ < 1 || keyChoice_ > n + 1)
+            return false;
+        // The goal mark may only say the quest is unfinished: the choice then stays on it.
+        if (keyChoice_ > n) {
+            stepX_Click();
+            return true;
+        }
+        const int chosen = keyChoice_;
+        showChoiceRing(nullptr);
+        keyChoice_ = 0;
+        step_Click(chosen);
+        return true;
+    }
+    case Qt::Key_Escape:
+        keyChoice_ = 0;
+        showChoiceRing(nullptr);
+        ButNewQuest_Click();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        keyChoice_ = 0;
+        showChoiceRing(nullptr);
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && keyChoice_ != 0) {
+        // The mouse takes over: the arrows' choice is forgotten.
+        keyChoice_ = 0;
+        showChoiceRing(nullptr);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
+            keyboardUsed_ = true;
             auto* k = static_cast<QKeyEvent*>(event);
-            if (boardKey(k->key(), k->modifiers()))
+            if (boardKey(k->key(), k->modifiers()) || listKey(k->key(), k->modifiers()) ||
+                mapKey(k->key(), k->modifiers()))
                 return true;
         }
     }
