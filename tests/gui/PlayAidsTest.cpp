@@ -3,7 +3,11 @@
 
 #include "rules/puzzle/Solver.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMenuBar>
 #include <QLabel>
@@ -393,4 +397,64 @@ TEST_F(PlayAidsTest, HintOnABoardWithoutASolution)
     key(Qt::Key_H);
     EXPECT_EQ(form->HintLbl->text(), "This puzzle has no solution");
     EXPECT_FALSE(form->hintUsed());
+}
+
+namespace {
+
+QString accessibleName(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// Every control a player can reach on the screen as it stands: what is unnamed, by class.
+QStringList unnamedControls(Form1& form)
+{
+    QStringList missing;
+    std::vector<QWidget*> controls;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (qobject_cast<HoverButton*>(w) || qobject_cast<BlockWidget*>(w) || qobject_cast<QAbstractButton*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w))
+            controls.push_back(w);
+    }
+    for (auto* arr : {&form.QuestBox, &form.step, &form.footstep, &form.titletext})
+        for (size_t i = 1; i < arr->size(); ++i)
+            controls.push_back((*arr)[i]);
+    controls.push_back(form.stepX);
+    controls.push_back(form.winimage);
+    for (QWidget* w : controls)
+        if (w->isVisibleTo(&form) && accessibleName(w).trimmed().isEmpty())
+            missing << QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
+    return missing;
+}
+
+} // namespace
+
+TEST_F(PlayAidsTest, EveryVisibleControlHasAnAccessibleName)
+{
+    const std::string record = shippedQuest1(1);
+    questPack(1, {record + ";" + shippedQuest1(2)});
+    start();
+    EXPECT_EQ(unnamedControls(*form), QStringList{}) << "title";
+    EXPECT_EQ(accessibleName(form->ButStartGame), "Play");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ButStartGame)->role(), QAccessible::Button);
+
+    form->ButStartGame_Click();
+    EXPECT_EQ(unnamedControls(*form), QStringList{}) << "help";
+    form->ButHelpPlay_Click();
+    EXPECT_EQ(unnamedControls(*form), QStringList{}) << "quest list";
+    EXPECT_EQ(accessibleName(form->QuestBox[1]), "Quest 1");
+
+    form->QuestBox_Click(1);
+    EXPECT_EQ(unnamedControls(*form), QStringList{}) << "map";
+    EXPECT_EQ(accessibleName(form->step[1]), "Puzzle 1, easy, not solved");
+
+    form->step_Click(1);
+    finishBuildUp();
+    EXPECT_EQ(unnamedControls(*form), QStringList{}) << "puzzle";
+    // The target 20-24 (row 5, columns 1-2) is held by the vertical block in column 3.
+    EXPECT_EQ(accessibleName(form->block[1]), "Explorer block, row 5, columns 1 to 2, cannot move");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->block[1])->role(), QAccessible::Button);
+    EXPECT_EQ(accessibleName(form->blockv[1]).toStdString(), "Block, rows 4 to 5, column 3, can move down");
+    EXPECT_EQ(accessibleName(form->MovesLbl).toStdString(), "Moves 0, best none yet");
 }

@@ -112,6 +112,8 @@ public:
     // The banner (1..3) or the step (1..n, n + 1 the goal) the arrows are on; 0 for none.
     int keyChoice() const { return keyChoice_; }
     bool choiceRingShown() const;
+    // What a screen reader hears for one of the window's widgets: empty for Qt's own answer.
+    QString accessibleNameFor(QWidget* w, int* role = nullptr) const;
     // The block with the keyboard focus, or nothing.
     BlockWidget* focusedBlock() const;
     bool blockPickedUp() const { return keyHeld_; }

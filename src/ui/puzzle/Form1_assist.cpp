@@ -3,8 +3,15 @@
 #include "ui/app/Form1.h"
 
 #include "rules/audio/SoundSystem.h"
+#include "rules/common/GeneralFunctions.h"
+#include "rules/quests/QuestMap.h"
+#include "ui/app/Accessibility.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -136,6 +143,19 @@ void Form1::createPlayAids()
     WinHintLbl->setAttribute(Qt::WA_TransparentForMouseEvents);
     WinHintLbl->hide();
     choiceRing_ = new ChoiceRing(client);
+    inputExpBox->setAccessibleName("New Explorer name");
+    ComboSelectExp->setAccessibleName("Explorer");
+    CheckHelp->setAccessibleName(CheckHelp->text().isEmpty() ? QString("Don't show help at start") : CheckHelp->text());
+    QPointer<Form1> self(this);
+    setAccessibleNamer([self](QWidget* w) {
+        AccessibleInfo info;
+        if (!self || w->window() != self.data())
+            return info;
+        int role = 0;
+        info.name = self->accessibleNameFor(w, &role);
+        info.role = static_cast<QAccessible::Role>(role);
+        return info;
+    });
     qApp->installEventFilter(this);
     refreshPlayActions();
 }
@@ -157,6 +177,9 @@ void Form1::refreshPlayActions()
 {
     if (!undoMenu)
         return;
+    // Qt's own label interface reads the accessible name: the score labels say what their number is.
+    MovesLbl->setAccessibleName(accessibleNameFor(MovesLbl));
+    TimeLbl->setAccessibleName(accessibleNameFor(TimeLbl));
     const bool ready = boardInPlay() && !TimerPuzzleStart.enabled() && !session.paused() &&
                        !session.holding(Axis::Horizontal) && !session.holding(Axis::Vertical);
     undoMenu->setEnabled(ready && session.canUndo());
@@ -573,6 +596,108 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accessible names
+
+namespace {
+
+QString span(const char* one, const char* many, int a, int b)
+{
+    return a == b ? QString("%1 %2").arg(one).arg(a) : QString("%1 %2 to %3").arg(many).arg(a).arg(b);
+}
+
+} // namespace
+
+QString Form1::accessibleNameFor(QWidget* w, int* role) const
+{
+    auto as = [role](QAccessible::Role r, const QString& name) {
+        if (role)
+            *role = r;
+        return name;
+    };
+    static const std::pair<HoverButton* Form1::*, const char*> kButtons[] = {
+        {&Form1::ButStartGame, "Play"}, {&Form1::ButHelpPlay, "Play"}, {&Form1::ButNewQuest, "New Quest"},
+        {&Form1::ButToMap, "To Map"}, {&Form1::ButReset, "Reset"}, {&Form1::ButMoreQuests, "More Quests"}};
+    for (const auto& [member, name] : kButtons)
+        if (w == this->*member)
+            return as(QAccessible::Button, name);
+
+    static const char* const kDifficulty[] = {"easy", "moderate", "hard", "expert"};
+    const std::string explorerLine =
+        currentExplorer > 0 && currentExplorer < static_cast<int>(playerLines.size()) ? playerLines[static_cast<size_t>(currentExplorer)] : std::string();
+    for (size_t i = 1; i < step.size(); ++i) {
+        if (w != step[i])
+            continue;
+        const auto fields = i <= puzzleRecords.size() ? split(puzzleRecords[i - 1], ",") : std::vector<std::string>{};
+        const int dot = std::clamp(difficultyDot(fields.size() > 1 ? numericValue(fields[1]) : 0), 0, 3);
+        const bool solved = lineHasPuzzle(explorerLine, puzzleKey(currentQuest, static_cast<int>(i)));
+        return as(QAccessible::Button, QString("Puzzle %1, %2, %3").arg(i).arg(kDifficulty[dot]).arg(solved ? "solved" : "not solved"));
+    }
+    for (size_t i = 1; i < footstep.size(); ++i)
+        if (w == footstep[i])
+            return as(QAccessible::Button, QString("Puzzle %1, solved").arg(QString::fromStdString(footstep[i]->tag)));
+    if (w == stepX)
+        return as(QAccessible::Button, goalReached_ ? "Goal, quest complete: see the reward" : "Goal, reached when every puzzle is solved");
+    for (size_t i = 0; i < QuestBox.size(); ++i) {
+        if (w != QuestBox[i])
+            continue;
+        const int q = i == 0 ? currentQuest : wholeNumber(QuestBox[i]->tag);
+        if (i > 0 && (!QuestBox[i]->hasPicture() || QuestBox[i]->picture().cacheKey() == blank->picture().cacheKey()))
+            return as(QAccessible::StaticText, "Empty quest slot");
+        return as(i == 0 ? QAccessible::StaticText : QAccessible::Button, QString("Quest %1").arg(q));
+    }
+    for (size_t i = 0; i < titletext.size(); ++i)
+        if (w == titletext[i])
+            return as(QAccessible::Button, "Tip: click for another");
+    if (w == winimage)
+        return as(QAccessible::Button, hintUsed_ ? "Level complete, solved with a hint: continue to the map"
+                                                 : "Level complete: continue to the map");
+    if (w == Plaque_start)
+        return as(QAccessible::StaticText, "Bring your Explorer to the cross");
+    if (w == board)
+        return as(QAccessible::Pane, session.paused() ? "Board, paused" : "Board");
+    if (w == map)
+        return as(QAccessible::Pane, "Quest map");
+    if (w == MovesLbl) {
+        const QString best = puzzleBest.moves ? QString::number(*puzzleBest.moves) : QString("none yet");
+        return as(QAccessible::StaticText, QString("Moves %1, best %2").arg(session.moves()).arg(best));
+    }
+    if (w == TimeLbl) {
+        const QString best = puzzleBest.seconds ? QString::fromStdString(SecondsToClock(*puzzleBest.seconds)) : QString("none yet");
+        return as(QAccessible::StaticText, QString("Time %1, best %2").arg(QString::fromStdString(SecondsToClock(session.elapsedSeconds()))).arg(best));
+    }
+    for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        const auto& arr = axis == Axis::Horizontal ? block : blockv;
+        for (size_t i = 1; i < arr.size(); ++i) {
+            if (w != arr[i] || static_cast<int>(i) > session.blockCount(axis))
+                continue;
+            const SessionBlock& b = session.block(axis, static_cast<int>(i));
+            const KindInfo* k = kindInfo(b.kind);
+            const int cell = firstCell(b.rect);
+            QString name = b.target ? "Explorer block" : "Block";
+            if (cell >= 0 && k) {
+                const int row = cell / 6 + 1, col = cell % 6 + 1;
+                const int last = k->cells - 1;
+                name += axis == Axis::Horizontal ? QString(", row %1, %2").arg(row).arg(span("column", "columns", col, col + last))
+                                                 : QString(", %1, column %2").arg(span("row", "rows", row, row + last)).arg(col);
+                const PuzzleSession::Reach r = session.reach(axis, static_cast<int>(i));
+                const char* back = axis == Axis::Horizontal ? "left" : "up";
+                const char* fwd = axis == Axis::Horizontal ? "right" : "down";
+                if (r.back < 0 && r.forward > 0)
+                    name += QString(", can move %1 and %2").arg(back, fwd);
+                else if (r.back < 0 || r.forward > 0)
+                    name += QString(", can move %1").arg(r.back < 0 ? back : fwd);
+                else
+                    name += ", cannot move";
+            }
+            if (focusIndex_ == static_cast<int>(i) && focusAxis_ == axis && keyHeld_)
+                name += ", picked up";
+            return as(QAccessible::Button, name);
+        }
+    }
+    return as(QAccessible::NoRole, {});
 }
 
 } // namespace ravel

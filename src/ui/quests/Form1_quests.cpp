@@ -356,6 +356,7 @@ void Form1::GetBestTime()
     const BestLabels b = bestLabels(puzzleBest);
     TimeBestLbl->setText(QString::fromStdString(b.time));
     MovesBestLbl->setText(QString::fromStdString(b.moves));
+    refreshPlayActions();
 }
 
 // ---------------------------------------------------------------------------------------------
