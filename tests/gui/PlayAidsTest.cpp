@@ -147,8 +147,8 @@ TEST_F(PlayAidsTest, KeyboardAloneFromTheTitleToTheMapAndBack)
     ASSERT_FALSE(form->winimage->isHidden());
     EXPECT_EQ(readData("player.dat"), "None,Q1-1;0;" + std::to_string(path.minimumMoves) + ",\r\n");
 
-    // Escape on the map goes to the quest list.
-    form->winimage_Click();
+    // Enter on the win picture goes on to the map; Escape there goes to the quest list.
+    press(Qt::Key_Return);
     ASSERT_FALSE(form->map->isHidden());
     press(Qt::Key_Escape);
     EXPECT_FALSE(form->QuestPic->isHidden());

@@ -137,9 +137,11 @@ void Form1::createPlayAids()
     HintLbl->hide();
     WinHintLbl = new QLabel("Solved with a hint", winimage);
     WinHintLbl->setObjectName("WinHintLbl");
-    WinHintLbl->setGeometry(0, 98, 250, 24);
+    // A small tag on the picture's lower frame, under "Click to continue".
+    WinHintLbl->setGeometry(50, 99, 150, 19);
     WinHintLbl->setAlignment(Qt::AlignCenter);
-    WinHintLbl->setStyleSheet("QLabel { color: #ffe070; background: rgba(0,0,0,160); font: bold 11pt; }");
+    WinHintLbl->setStyleSheet(
+        "QLabel { color: #ffe070; background: rgba(60,30,10,230); border-radius: 8px; font: bold 9pt; }");
     WinHintLbl->setAttribute(Qt::WA_TransparentForMouseEvents);
     WinHintLbl->hide();
     choiceRing_ = new ChoiceRing(client);
@@ -392,7 +394,22 @@ void Form1::putDown(bool back)
 bool Form1::boardKey(int key, Qt::KeyboardModifiers mods)
 {
     const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!plain || !boardInPlay())
+    if (!plain)
+        return false;
+    // The win picture and the quest's reward go on to the map as their click does.
+    const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Escape;
+    if (confirm && board && shown(board) && !shown(map) && !shown(UserPic) && !shown(QuestPic) && !shown(helppic) &&
+        !TimerPuzzleStart.enabled() && session.blockCount(Axis::Horizontal) + session.blockCount(Axis::Vertical) == 0) {
+        if (shown(winimage)) {
+            winimage_Click();
+            return true;
+        }
+        if (!shown(target)) {
+            board_MouseDown(1);
+            return true;
+        }
+    }
+    if (!boardInPlay())
         return false;
     static const int kKeys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
                                 Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape,
