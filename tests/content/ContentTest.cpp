@@ -190,6 +190,11 @@ TEST(QuestPacks, AnswerEveryLookupOfTheGame)
         pack.setDLLName(dataPath(QString("Q_%1.pyx").arg(q)).toStdString());
         ASSERT_TRUE(pack.isOpen());
 
+        // The title a screen reader says for the banner, one short line.
+        const std::string title = pack.LoadDLLString(2);
+        EXPECT_FALSE(title.empty());
+        EXPECT_LE(title.size(), 60u);
+
         // The puzzle list: complete records, no empty ones.
         const std::string list = pack.LoadDLLString(1);
         ASSERT_FALSE(list.empty());

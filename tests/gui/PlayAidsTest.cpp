@@ -433,7 +433,10 @@ QStringList unnamedControls(Form1& form)
 TEST_F(PlayAidsTest, EveryVisibleControlHasAnAccessibleName)
 {
     const std::string record = shippedQuest1(1);
-    questPack(1, {record + ";" + shippedQuest1(2)});
+    QuestPackSpec spec{record + ";" + shippedQuest1(2)};
+    spec.title = "Jungle Ruins";
+    questPack(1, spec);
+    questPack(2, {record}); // a pack without a title string
     start();
     EXPECT_EQ(unnamedControls(*form), QStringList{}) << "title";
     EXPECT_EQ(accessibleName(form->ButStartGame), "Play");
@@ -443,7 +446,8 @@ TEST_F(PlayAidsTest, EveryVisibleControlHasAnAccessibleName)
     EXPECT_EQ(unnamedControls(*form), QStringList{}) << "help";
     form->ButHelpPlay_Click();
     EXPECT_EQ(unnamedControls(*form), QStringList{}) << "quest list";
-    EXPECT_EQ(accessibleName(form->QuestBox[1]), "Quest 1");
+    EXPECT_EQ(accessibleName(form->QuestBox[1]), "Quest 1: Jungle Ruins");
+    EXPECT_EQ(accessibleName(form->QuestBox[2]), "Quest 2");
 
     form->QuestBox_Click(1);
     EXPECT_EQ(unnamedControls(*form), QStringList{}) << "map";

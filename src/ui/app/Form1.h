@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,8 @@ public:
     bool choiceRingShown() const;
     // What a screen reader hears for one of the window's widgets: empty for Qt's own answer.
     QString accessibleNameFor(QWidget* w, int* role = nullptr) const;
+    // A quest's title from string 2 of its pack, or empty.
+    QString questTitle(int quest) const;
     // The block with the keyboard focus, or nothing.
     BlockWidget* focusedBlock() const;
     bool blockPickedUp() const { return keyHeld_; }
@@ -323,6 +326,7 @@ private:
     Axis focusAxis_ = Axis::Horizontal;
     int focusIndex_ = 0; // 0: no block has the focus
     int keyChoice_ = 0;
+    mutable std::map<int, QString> questTitles_;
     bool keyboardUsed_ = false; // focus moved by the program shows its ring only for a keyboard player
     QWidget* choiceRing_ = nullptr;
     bool keyHeld_ = false;

@@ -4,6 +4,7 @@
 
 #include "rules/audio/SoundSystem.h"
 #include "rules/common/GeneralFunctions.h"
+#include "rules/common/TextFile.h"
 #include "rules/quests/QuestMap.h"
 #include "ui/app/Accessibility.h"
 
@@ -627,6 +628,22 @@ QString span(const char* one, const char* many, int a, int b)
 
 } // namespace
 
+QString Form1::questTitle(int quest) const
+{
+    // Read once from the quest's own pack with a reader of its own: questPack stays as it is.
+    auto known = questTitles_.find(quest);
+    if (known != questTitles_.end())
+        return known->second;
+    const std::string dataDir = services_.programDir + "/data";
+    cResDll pack;
+    pack.setDLLName(findFileNoCase(dataDir, questPackOpenName(quest)).value_or(dataDir + "/" + questPackOpenName(quest)));
+    // A title is one short line; anything else is no title.
+    std::string text = pack.isOpen() ? pack.LoadDLLString(2) : std::string();
+    if (text.size() > 60 || text.find_first_of("\r\n") != std::string::npos)
+        text.clear();
+    return questTitles_[quest] = QString::fromStdString(text).trimmed();
+}
+
 QString Form1::accessibleNameFor(QWidget* w, int* role) const
 {
     auto as = [role](QAccessible::Role r, const QString& name) {
@@ -663,7 +680,9 @@ QString Form1::accessibleNameFor(QWidget* w, int* role) const
         const int q = i == 0 ? currentQuest : wholeNumber(QuestBox[i]->tag);
         if (i > 0 && (!QuestBox[i]->hasPicture() || QuestBox[i]->picture().cacheKey() == blank->picture().cacheKey()))
             return as(QAccessible::StaticText, "Empty quest slot");
-        return as(i == 0 ? QAccessible::StaticText : QAccessible::Button, QString("Quest %1").arg(q));
+        const QString title = questTitle(q);
+        const QString name = title.isEmpty() ? QString("Quest %1").arg(q) : QString("Quest %1: %2").arg(q).arg(title);
+        return as(i == 0 ? QAccessible::StaticText : QAccessible::Button, name);
     }
     for (size_t i = 0; i < titletext.size(); ++i)
         if (w == titletext[i])
