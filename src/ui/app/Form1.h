@@ -306,7 +306,7 @@ private:
     void pickUp();
     void stepHeld(int cells);
     void putDown(bool back);
-    void afterHistoryStep(const SessionMove& m, bool undone);
+    void afterHistoryStep(const SessionMove& m);
     void showChoiceRing(QWidget* around);
     void leavePuzzleToMap();
     void leaveToQuestList();

@@ -193,9 +193,8 @@ void Form1::refreshPlayActions()
 // ---------------------------------------------------------------------------------------------
 // Undo and redo
 
-void Form1::afterHistoryStep(const SessionMove& m, bool undone)
+void Form1::afterHistoryStep(const SessionMove& m)
 {
-    (void)undone;
     clearHint();
     showBlock(m.axis, m.index);
     if (sound) {
@@ -216,7 +215,7 @@ void Form1::UndoMove()
         return;
     const SessionMove m = session.lastDone();
     if (session.undo())
-        afterHistoryStep(m, true);
+        afterHistoryStep(m);
 }
 
 void Form1::RedoMove()
@@ -226,7 +225,7 @@ void Form1::RedoMove()
         return;
     const SessionMove m = session.nextUndone();
     if (session.redo())
-        afterHistoryStep(m, false);
+        afterHistoryStep(m);
 }
 
 // ---------------------------------------------------------------------------------------------
