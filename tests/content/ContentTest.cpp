@@ -77,6 +77,38 @@ TEST(WindowArt, EveryPictureExistsAtItsSizeAndTwiceAsLarge)
     }
 }
 
+TEST(WindowArt, DifficultyStonesDifferWithoutColour)
+{
+    // Seen in grey (as a player who cannot tell the colours apart sees them), every pair of stones
+    // still differs clearly in its pattern of light and dark: the numeral on each.
+    std::vector<QImage> grey;
+    for (int i = 0; i < 4; ++i) {
+        QImage img(dataPath(QString("ui/dot%1@2x.png").arg(i)));
+        ASSERT_FALSE(img.isNull());
+        grey.push_back(img.convertToFormat(QImage::Format_Grayscale8));
+    }
+    for (int a = 0; a < 4; ++a) {
+        for (int b = a + 1; b < 4; ++b) {
+            // Each stone's own brightness is taken out first: only the shapes are compared.
+            auto centred = [](const QImage& g, int x, int y, double mean) { return qGray(g.pixel(x, y)) - mean; };
+            auto mean = [](const QImage& g) {
+                double sum = 0;
+                for (int y = 0; y < g.height(); ++y)
+                    for (int x = 0; x < g.width(); ++x)
+                        sum += qGray(g.pixel(x, y));
+                return sum / (g.width() * g.height());
+            };
+            const double ma = mean(grey[size_t(a)]), mb = mean(grey[size_t(b)]);
+            int differing = 0;
+            for (int y = 0; y < grey[0].height(); ++y)
+                for (int x = 0; x < grey[0].width(); ++x)
+                    if (std::abs(centred(grey[size_t(a)], x, y, ma) - centred(grey[size_t(b)], x, y, mb)) > 80)
+                        ++differing;
+            EXPECT_GT(differing, grey[0].width() * grey[0].height() / 50) << "stones " << a << " and " << b;
+        }
+    }
+}
+
 TEST(WindowArt, TransparentPiecesLetTheBoardShowAroundThem)
 {
     // Pictures laid over the board or the map must not paint a box around their motif.
@@ -157,6 +189,11 @@ TEST(QuestPacks, AnswerEveryLookupOfTheGame)
         ravel::cResDll pack;
         pack.setDLLName(dataPath(QString("Q_%1.pyx").arg(q)).toStdString());
         ASSERT_TRUE(pack.isOpen());
+
+        // The title a screen reader says for the banner, one short line.
+        const std::string title = pack.LoadDLLString(2);
+        EXPECT_FALSE(title.empty());
+        EXPECT_LE(title.size(), 60u);
 
         // The puzzle list: complete records, no empty ones.
         const std::string list = pack.LoadDLLString(1);

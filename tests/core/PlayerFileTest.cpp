@@ -180,6 +180,8 @@ TEST(PlayerChanges, LaidOntoAnotherCopysLines)
          {"None,Q1-1;40;9,Q2-3;5;4,", "Alpha,Q1-1,Q2-3,", "Ben,", ""}},
         {"winner deleted meanwhile", PlayerChange::win("Zed", 1, 2, 5, 4),
          {"None,Q1-1;40;9,Q1-2;5;4,", "Alpha,Q1-1,", "Ben,", ""}},
+        {"a solve after a hint: progress, no record", PlayerChange::winWithHint("Ben", 1, 2),
+         {"None,Q1-1;40;9,", "Alpha,Q1-1,", "Ben,Q1-2,", ""}},
     };
     for (const auto& c : cases) {
         L lines = disk;

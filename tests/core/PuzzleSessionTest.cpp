@@ -244,3 +244,27 @@ TEST(PuzzleSession, UndoAndRedoWalkTheHistory)
     EXPECT_EQ(s.moves(), 2);
     EXPECT_EQ(s.history().size(), 2u);
 }
+
+TEST(PuzzleSession, ADragPutDownWhilePausedDropsTheHistory)
+{
+    // The uncounted move leaves the board off the recorded path: nothing may be undone across it.
+    PuzzleSession s = sessionOf("1,5,17,20-12,12-3,2-20");
+    ASSERT_TRUE(s.moveBlock(H, 2, -2));
+    s.press(H, 1, 10, 10);
+    s.drag(H, 1, 1, 60, 10, false);
+    s.pause();
+    EXPECT_FALSE(s.release(H, 1).counted);
+    EXPECT_FALSE(s.canUndo());
+    EXPECT_FALSE(s.canRedo());
+    EXPECT_EQ(s.moves(), 1);
+
+    // A pause with the block put back where it was keeps the history.
+    PuzzleSession t = sessionOf("1,5,17,20-12,12-3,2-20");
+    ASSERT_TRUE(t.moveBlock(H, 2, -2));
+    t.press(H, 1, 10, 10);
+    t.pause();
+    t.release(H, 1);
+    t.resume();
+    EXPECT_TRUE(t.undo());
+    EXPECT_EQ(t.moves(), 0);
+}

@@ -42,6 +42,7 @@ struct QuestPackSpec {
     std::string targetCount = "1"; // string 100
     QColor banner = Qt::darkGreen;
     bool withReward = true;
+    std::string title{};          // string 2, when not empty
 };
 
 inline void writeQuestPack(const std::string& path, const QuestPackSpec& spec)
@@ -50,6 +51,8 @@ inline void writeQuestPack(const std::string& path, const QuestPackSpec& spec)
     const pe::ResId custom = pe::ResId::fromName("CUSTOM");
     b.addString(1, spec.records);
     b.addString(100, spec.targetCount);
+    if (!spec.title.empty())
+        b.addString(2, spec.title);
     b.addRaw(custom, 2, bmpBytes(235, 70, spec.banner));
     if (spec.withReward)
         b.addRaw(custom, 3, bmpBytes(360, 340, Qt::yellow));

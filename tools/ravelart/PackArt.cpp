@@ -1237,6 +1237,7 @@ int writeQuestArt(int quest, const QString& questDir, const QString& outDir)
 
     m << "# Quest " << quest << ": " << q.title << " (written by ravelart)\n";
     m << "string 1 " << q.records.join(';') << "\n";
+    m << "string 2 " << q.title << "\n"; // the title, for screen readers (the banner shows it as a picture)
     const uint32_t seed = uint32_t(quest) * 7919u;
 
     out("banner.bmp", render({235, 70}, [&](QPainter& p) { drawBanner(p, theme.key, q.title, quest); }));

@@ -592,6 +592,19 @@ void drawDefaultBanner(QPainter& p)
 
 const QColor kDotColours[4] = {QColor(70, 172, 66), QColor(58, 120, 214), QColor(242, 140, 36), QColor(214, 46, 38)};
 
+// The difficulty also as a numeral, 1 (easy) to 4 (expert), so the stones differ without colour:
+// white with a dark outline reads on all four colours.
+void difficultyMark(QPainter& p, const QRectF& stone, int n)
+{
+    TextStyle st;
+    st.fill = QColor(255, 255, 255);
+    st.outline = QColor(20, 14, 8);
+    st.outlineWidth = stone.height() < 24 ? 1.6 : 3.0;
+    // The stone's top face sits a little above its box's centre.
+    const QRectF face = stone.adjusted(0, -stone.height() * 0.06, 0, -stone.height() * 0.06);
+    drawText(p, face, QString::number(n + 1), font(Face::SansBold, stone.height() * 0.62), st);
+}
+
 void drawMap(QPainter& p)
 {
     parchment(p, QRectF(0, 0, 300, 300), 0, 53, 1.2);
@@ -616,6 +629,7 @@ void drawMap(QPainter& p)
     const qreal xs[4] = {16, 78, 162, 224};
     for (int i = 0; i < 4; ++i) {
         steppingStone(p, QRectF(xs[i], 263, 16, 16), kDotColours[i], uint32_t(300 + i));
+        difficultyMark(p, QRectF(xs[i], 263, 16, 16), i);
         drawText(p, QRectF(xs[i] + 17, 263, 60, 16), names[i], font(Face::Serif, 12), inkText(),
                  Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -681,6 +695,7 @@ void drawPuzPlate(QPainter& p)
 void drawDot(QPainter& p, int n)
 {
     steppingStone(p, QRectF(2, 2, 46, 46), kDotColours[n], uint32_t(200 + n));
+    difficultyMark(p, QRectF(2, 2, 46, 46), n);
 }
 
 void drawGoal(QPainter& p, bool reached)

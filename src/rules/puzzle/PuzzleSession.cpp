@@ -33,6 +33,8 @@ void PuzzleSession::clearBlocks()
         a.clear();
     order_.clear();
     held_ = {};
+    // The history names blocks by number: it belongs to these blocks only.
+    clearHistory();
 }
 
 int PuzzleSession::addBlock(int kind, int cell)
@@ -160,6 +162,8 @@ PuzzleSession::Release PuzzleSession::release(Axis axis, int index)
         ++moves_;
         record(axis, index, dragStartPos_, snapped);
         r.counted = true;
+    } else if (endsDrag && snapped != dragStartPos_) {
+        clearHistory();
     }
     r.target = block(axis, index).target;
     return r;

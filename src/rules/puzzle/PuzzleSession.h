@@ -71,7 +71,9 @@ public:
         bool target = false;  // the released block is the target: the win must be checked
     };
     // Any release: snaps the block to its cell, ends the drag, counts a move when the release
-    // ends a drag at a new place while the clock is not paused.
+    // ends a drag at a new place while the clock is not paused. A drag that ends at a new place
+    // while paused counts nothing, so the history no longer leads to the board: it is dropped
+    // (nothing to undo or redo) and the counter keeps its number.
     Release release(Axis axis, int index);
     // The target at its exit: horizontal with its first cell in column 4, vertical in row 0.
     bool won(Axis axis, int index) const;
@@ -100,6 +102,14 @@ public:
     bool canRedo() const { return done_ < history_.size(); }
     // Moves from the start up to the board as it stands, then any that were taken back.
     const std::vector<SessionMove>& history() const { return history_; }
+    // The move undo would take back or redo would give back; only when canUndo / canRedo.
+    const SessionMove& lastDone() const { return history_.at(done_ - 1); }
+    const SessionMove& nextUndone() const { return history_.at(done_); }
+    void clearHistory()
+    {
+        history_.clear();
+        done_ = 0;
+    }
 
     // ---- counters
     int moves() const { return moves_; }

@@ -35,6 +35,13 @@ PlayerChange PlayerChange::win(std::string explorer, int quest, int puzzle, int 
     return c;
 }
 
+PlayerChange PlayerChange::winWithHint(std::string explorer, int quest, int puzzle)
+{
+    PlayerChange c = win(std::move(explorer), quest, puzzle, 0, 0);
+    c.record = false;
+    return c;
+}
+
 int explorerIndex(const std::vector<std::string>& lines, std::string_view name)
 {
     for (std::size_t i = 1; i < lines.size(); ++i)
@@ -86,7 +93,7 @@ void applyChange(std::vector<std::string>& lines, const PlayerChange& c)
         break;
     case PlayerChange::Kind::Win: {
         const std::string key = puzzleKey(c.quest, c.puzzle);
-        if (!improveRecord(lines[0], key, c.seconds, c.moves))
+        if (c.record && !improveRecord(lines[0], key, c.seconds, c.moves))
             lines[0] += key + ";" + std::to_string(c.seconds) + ";" + std::to_string(c.moves) + ",";
         if (c.name.empty())
             break;

@@ -15,10 +15,12 @@ struct PlayerChange {
     int puzzle = 0;
     int seconds = 0;
     int moves = 0;
+    bool record = true; // Win: false for a solve after a hint, which counts but sets no record
 
     static PlayerChange create(std::string name);
     static PlayerChange remove(std::string name);
     static PlayerChange win(std::string explorer, int quest, int puzzle, int seconds, int moves);
+    static PlayerChange winWithHint(std::string explorer, int quest, int puzzle);
 };
 
 // Index of the first Explorer line (1 on) with that name; -1 when there is none.
@@ -28,8 +30,8 @@ int explorerIndex(const std::vector<std::string>& playerLines, std::string_view 
 // - Create adds the line name + "," unless an Explorer of that name is there already;
 // - Delete removes the first Explorer line of that name, if any;
 // - Win keeps the better time and the fewer moves of the record entry (adding one when the records
-//   line has no well-formed entry for the puzzle) and adds the progress entry to the Explorer's
-//   line, found by name; nothing when that Explorer is gone.
+//   line has no well-formed entry for the puzzle; neither after a hint) and adds the progress entry
+//   to the Explorer's line, found by name; nothing when that Explorer is gone.
 // Every other line stays byte for byte as it was.
 void applyChange(std::vector<std::string>& playerLines, const PlayerChange& change);
 

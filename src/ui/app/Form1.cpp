@@ -42,6 +42,7 @@ Form1::Form1(AppServices services) : services_(std::move(services))
     createElements();
     createMenus();
     wireTimers();
+    createPlayAids();
     // The client area stays exactly 399 x 500 below the menu bar.
     client->setFixedSize(399, 500);
     setCentralWidget(client);
@@ -82,13 +83,27 @@ HoverButton* Form1::makeHoverButton(QWidget* parent, const QString& name, QRect 
 void Form1::createMenus()
 {
     QMenuBar* bar = menuBar();
-    QMenu* mainMenu = bar->addMenu("Main");
+    QMenu* mainMenu = bar->addMenu("&Main");
     mainmenu.assign(4, nullptr);
     mainmenu[1] = mainMenu->addAction("New/Change Explorer", this, [this] { mainmenu_Click(1); });
     mainmenu[2] = mainMenu->addSeparator();
     mainmenu[3] = mainMenu->addAction("Quit", this, [this] { mainmenu_Click(3); });
+    mainmenu[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Added after Quit's index so the design's numbering of Main stays; shown above it.
+    undoMenu = new QAction("Undo Move", this);
+    undoMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoMenu, &QAction::triggered, this, [this] { UndoMove(); });
+    redoMenu = new QAction("Redo Move", this);
+    redoMenu->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoMenu, &QAction::triggered, this, [this] { RedoMove(); });
+    hintMenu = new QAction("Hint", this);
+    hintMenu->setShortcut(QKeySequence(Qt::Key_H));
+    connect(hintMenu, &QAction::triggered, this, [this] { ShowHint(); });
+    mainMenu->insertActions(mainmenu[2], {undoMenu, redoMenu, hintMenu});
+    mainMenu->insertSeparator(undoMenu);
+    connect(mainMenu, &QMenu::aboutToShow, this, [this] { refreshPlayActions(); });
 
-    QMenu* settings = bar->addMenu("Settings");
+    QMenu* settings = bar->addMenu("&Settings");
     auto pair = [&](const QString& title, const QString& a, const QString& b, std::vector<QAction*>& items,
                     void (Form1::*handler)(int)) {
         QMenu* m = settings->addMenu(title);
@@ -108,9 +123,10 @@ void Form1::createMenus()
     pair("Sound", "On", "Off", soundmenu, &Form1::soundmenu_Click);
     pair("Music", "On", "Off", musicmenu, &Form1::musicmenu_Click);
 
-    QMenu* aboutMenu = bar->addMenu("About");
+    QMenu* aboutMenu = bar->addMenu("&About");
     about.push_back(aboutMenu->addAction("About Ravelnook", this, [this] { about_Click(0); }));
     about.push_back(aboutMenu->addAction("How To Play", this, [this] { about_Click(1); }));
+    about.back()->setShortcut(QKeySequence(Qt::Key_F1));
     about.push_back(aboutMenu->addAction("Full Instructions", this, [this] { about_Click(2); }));
 
     // A top-level item showing the current Explorer; choosing it does nothing.
@@ -127,6 +143,7 @@ void Form1::wireTimers()
     TimerOggFade.onTick([this] { sound->TimerOggFade_Timer(); });
     TimerOggFadeIn.onTick([this] { sound->TimerOggFadeIn_Timer(); });
     Timer_MusicRestart.onTick([this] { sound->Timer_MusicRestart_Timer(); });
+    TimerHint.onTick([this] { TimerHint_Timer(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,6 +429,8 @@ void Form1::DoHelp()
     helppic->show();
     helppic->raise();
     Plaque_start->raise();
+    if (keyboardUsed_)
+        ButHelpPlay->setFocus(Qt::TabFocusReason);
 }
 
 void Form1::ButHelpPlay_Click()

@@ -5,6 +5,7 @@
 #include "platform/common/VbTimer.h"
 #include "platform/packs/cResDll.h"
 #include "rules/common/DataLocations.h"
+#include "rules/puzzle/Hint.h"
 #include "rules/puzzle/PuzzleSession.h"
 #include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -101,6 +104,32 @@ public:
     void PauseGame();
     void Form_MouseDown(int button);
     void board_MouseDown(int button);
+
+    // ---- undo, redo, hints and keyboard play (the session decides, these draw)
+    void UndoMove();
+    void RedoMove();
+    void ShowHint();
+    void TimerHint_Timer();
+    // A key in the puzzle; true when it was the puzzle's.
+    bool boardKey(int key, Qt::KeyboardModifiers mods);
+    // Keys on the quest list and the map: arrows move, Enter opens, Page Down, Escape.
+    bool listKey(int key, Qt::KeyboardModifiers mods);
+    bool mapKey(int key, Qt::KeyboardModifiers mods);
+    // The banner (1..3) or the step (1..n, n + 1 the goal) the arrows are on; 0 for none.
+    int keyChoice() const { return keyChoice_; }
+    bool choiceRingShown() const;
+    // What a screen reader hears for one of the window's widgets: empty for Qt's own answer.
+    QString accessibleNameFor(QWidget* w, int* role = nullptr) const;
+    // A quest's title from string 2 of its pack, or empty.
+    QString questTitle(int quest) const;
+    // The block with the keyboard focus, or nothing.
+    BlockWidget* focusedBlock() const;
+    bool blockPickedUp() const { return keyHeld_; }
+    bool focusRingShown() const;
+    // The hint on show: its block, its destination and the moves to go.
+    const Hint& shownHint() const { return shownHint_; }
+    bool hintShown() const;
+    bool hintUsed() const { return hintUsed_; }
 
     // ---- quests
     void ShowQuestList();
@@ -189,6 +218,11 @@ public:
     QLabel* MovesBestLbl = nullptr;
     QLabel* TimeLbl = nullptr;
     QLabel* TimeBestLbl = nullptr;
+    QLabel* HintLbl = nullptr;    // "12 moves to go" under the grid while a hint shows
+    QLabel* WinHintLbl = nullptr; // "Solved with a hint" on the win picture
+    QAction* undoMenu = nullptr;
+    QAction* redoMenu = nullptr;
+    QAction* hintMenu = nullptr;
 
     VbTimer Timer{1000, false};
     VbTimer TimerPuzzleStart{10, false};
@@ -198,6 +232,7 @@ public:
     VbTimer TimerOggFade{40, false, "0"};
     VbTimer TimerOggFadeIn{40, false};
     VbTimer Timer_MusicRestart{15000, true};
+    VbTimer TimerHint{3000, false};
 
     std::vector<QAction*> mainmenu;   // 1 New/Change Explorer, 3 Quit
     std::vector<QAction*> timermenu;  // 0 Show, 1 Hide
@@ -245,6 +280,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -267,6 +303,20 @@ private:
     void showBlock(Axis axis, int index);
     void showMoves();
     void showClock();
+    // Undo, redo and hint: on only while a puzzle is in play and nothing is held.
+    void refreshPlayActions();
+    bool boardInPlay() const;
+    void createPlayAids();
+    void resetPlayAids();
+    void clearHint();
+    void drawOverlay();
+    void focusBlock(Axis axis, int index);
+    void cycleFocus(bool back);
+    void pickUp();
+    void stepHeld(int cells);
+    void putDown(bool back);
+    void afterHistoryStep(const SessionMove& m);
+    void showChoiceRing(QWidget* around);
     void leavePuzzleToMap();
     void leaveToQuestList();
     void writeCurrentExplorerFile(int index);
@@ -286,6 +336,17 @@ private:
     bool loaded_ = false;
     QPointer<FormAbout> formAbout_;
     QPointer<FormTellAFriend> formTellAFriend_;
+    QWidget* overlay_ = nullptr; // the focus ring and the hint, drawn over the blocks
+    Axis focusAxis_ = Axis::Horizontal;
+    int focusIndex_ = 0; // 0: no block has the focus
+    int keyChoice_ = 0;
+    mutable std::map<int, QString> questTitles_;
+    bool keyboardUsed_ = false; // focus moved by the program shows its ring only for a keyboard player
+    QWidget* choiceRing_ = nullptr;
+    bool keyHeld_ = false;
+    bool ringShown_ = false; // the ring shows once the keyboard is used, never for a mouse player
+    bool hintUsed_ = false;
+    Hint shownHint_;
 };
 
 } // namespace ravel

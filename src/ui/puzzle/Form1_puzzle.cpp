@@ -7,6 +7,7 @@
 #include "rules/common/TextFile.h"
 #include "rules/puzzle/BoardModel.h"
 #include "rules/puzzle/Dragging.h"
+#include "rules/quests/HintedWin.h"
 #include "rules/quests/PlayerData.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ namespace ravel {
 void Form1::ClearBlocks()
 {
     session.clearBlocks();
+    resetPlayAids();
     clearElements(block);
     clearElements(blockv);
 }
@@ -138,6 +140,7 @@ void Form1::showBlock(Axis axis, int index)
 void Form1::showMoves()
 {
     MovesLbl->setText(QString::number(session.moves()));
+    refreshPlayActions();
 }
 
 void Form1::checkcollide(int index)
@@ -152,6 +155,11 @@ void Form1::checkcollideV(int index)
 
 void Form1::blockDown(Axis axis, int index, int button, float x, float y)
 {
+    // The mouse takes over from the keyboard: what it held is put down, the pressed block has the focus.
+    if (keyHeld_)
+        putDown(false);
+    clearHint();
+    focusBlock(axis, index);
     if (button == 2) {
         PauseGame();
         return;
@@ -202,8 +210,11 @@ void Form1::CheckWin(int index, int axis)
     session.stopClock();
     showClock();
 
-    const WinResult r = applyWinToLines(playerLines, currentQuest, currentPuzzle, currentExplorer,
-                                        session.elapsedSeconds(), session.moves(), puzzleBest);
+    // After a hint the solve counts, but its time and moves are no record.
+    const WinResult r = hintUsed_ ? applyHintedWinToLines(playerLines, currentQuest, currentPuzzle, currentExplorer)
+                                  : applyWinToLines(playerLines, currentQuest, currentPuzzle, currentExplorer,
+                                                    session.elapsedSeconds(), session.moves(), puzzleBest);
+    WinHintLbl->setVisible(hintUsed_);
     if (r.showRecordTime)
         ShowRecordTime();
     if (r.showRecordMoves)
@@ -212,7 +223,9 @@ void Form1::CheckWin(int index, int axis)
     justSolvedPuzzle = currentPuzzle;
     if (r.changed) {
         const std::string explorer = currentExplorer > 0 ? explorerName(playerLines[static_cast<size_t>(currentExplorer)]) : "";
-        SaveLines(PlayerChange::win(explorer, currentQuest, currentPuzzle, session.elapsedSeconds(), session.moves()));
+        SaveLines(hintUsed_ ? PlayerChange::winWithHint(explorer, currentQuest, currentPuzzle)
+                            : PlayerChange::win(explorer, currentQuest, currentPuzzle, session.elapsedSeconds(),
+                                                session.moves()));
     }
 }
 
@@ -235,6 +248,7 @@ void Form1::showClock()
     if (Timer.enabled() != session.clockRunning())
         Timer.setEnabled(session.clockRunning());
     Timer.setTag(session.paused() ? "paused" : "");
+    refreshPlayActions();
 }
 
 void Form1::SetTimer()

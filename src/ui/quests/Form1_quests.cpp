@@ -190,6 +190,7 @@ void Form1::StartPuzzle(int n)
     ClearBlocks();
     FadeOutMusic(5);
     session.startPuzzle();
+    hintUsed_ = false;
     showClock();
     currentPuzzle = n;
     TimerPuzzleStart.setTag("1");
@@ -356,6 +357,7 @@ void Form1::GetBestTime()
     const BestLabels b = bestLabels(puzzleBest);
     TimeBestLbl->setText(QString::fromStdString(b.time));
     MovesBestLbl->setText(QString::fromStdString(b.moves));
+    refreshPlayActions();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -478,6 +478,30 @@ void HoverButton::paintEvent(QPaintEvent*)
         p.setPen(pen);
         p.drawLine(l.line);
     }
+    if (keyboardFocus_ && hasFocus()) {
+        // Black under white dashes: legible over light and dark button art alike.
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 4));
+        p.drawRoundedRect(r, 5, 5);
+        p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+        p.drawRoundedRect(r, 5, 5);
+    }
+}
+
+void HoverButton::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    update();
+}
+
+void HoverButton::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    keyboardFocus_ = false;
+    update();
 }
 
 void HoverButton::resizeEvent(QResizeEvent* event)
@@ -504,6 +528,10 @@ void HoverButton::mousePressEvent(QMouseEvent* event)
 {
     surfacePressed_ = event->button() == Qt::LeftButton;
     afterDoubleClick_ = false;
+    if (keyboardFocus_) {
+        keyboardFocus_ = false;
+        update();
+    }
     const QPointF pos = event->position();
     emit MouseDown(vbButtons(event->button()), vbShift(event->modifiers()), float(pos.x()), float(pos.y()));
 }
@@ -545,6 +573,14 @@ void HoverButton::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (self && !text.isEmpty() && text.at(0).unicode() < 256)
         emit KeyPress(text.at(0).unicode());
+    // Enter or Space activates the focused button as a click does.
+    const int k = event->key();
+    if (self && isEnabled() && !event->isAutoRepeat() && !(event->modifiers() & ~Qt::KeypadModifier) &&
+        (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)) {
+        keyboardFocus_ = true;
+        update();
+        emit Click();
+    }
 }
 
 void HoverButton::keyReleaseEvent(QKeyEvent* event)

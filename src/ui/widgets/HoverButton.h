@@ -186,6 +186,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -200,6 +202,8 @@ private:
     PointerProbe probe_;
 
     bool hovering_ = false;
+    // Focus reached by the keyboard shows a ring; focus given by the program or the mouse does not.
+    bool keyboardFocus_ = false;
     bool creationStatusPending_ = true;
     bool explicitlyEnabled_ = true;
     bool surfacePressed_ = false;

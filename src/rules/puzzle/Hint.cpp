@@ -1,0 +1,55 @@
+#include "rules/puzzle/Hint.h"
+
+namespace ravel {
+
+Hint hintFor(const PuzzleSession& session, const SolveLimits& limits)
+{
+    Hint h;
+    // The exit and the minimum play no part in the search.
+    const PuzzleRecord record = session.record(1, 0, 0);
+    const SolveResult r = solve(record, limits);
+    if (r.status == SolveStatus::Unsolvable) {
+        h.status = Hint::Status::NoSolution;
+        return h;
+    }
+    if (!r.solved())
+        return h;
+    h.movesToGo = r.minimumMoves;
+    if (r.moves.empty()) {
+        h.status = Hint::Status::Solved;
+        return h;
+    }
+    // Blocks never share a cell, so the first cell names the block.
+    const SolverMove& m = r.moves.front();
+    for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        for (int i = 1; i <= session.blockCount(axis); ++i) {
+            const SessionBlock& b = session.block(axis, i);
+            if (b.kind != m.kind || firstCell(b.rect) != m.from)
+                continue;
+            h.status = Hint::Status::Move;
+            h.axis = axis;
+            h.index = i;
+            h.cells = axis == Axis::Horizontal ? m.to - m.from : (m.to - m.from) / 6;
+            h.toCell = m.to;
+            return h;
+        }
+    }
+    return h;
+}
+
+std::string hintText(const Hint& hint)
+{
+    switch (hint.status) {
+    case Hint::Status::Move:
+        return std::to_string(hint.movesToGo) + (hint.movesToGo == 1 ? " move to go" : " moves to go");
+    case Hint::Status::Solved:
+        return "Solved";
+    case Hint::Status::NoSolution:
+        return "This puzzle has no solution";
+    case Hint::Status::Unknown:
+        break;
+    }
+    return "No hint for this board";
+}
+
+} // namespace ravel
