@@ -168,11 +168,21 @@ struct BoardLook {
     bool glowGrout = false;
 };
 
+// The scene behind a quest's banner and reward picture, one function per theme.
+using SceneFn = void (*)(QPainter& p, qreal w, qreal h);
+void drawJungleScene(QPainter& p, qreal w, qreal h);
+void drawDesertScene(QPainter& p, qreal w, qreal h);
+void drawGlacierScene(QPainter& p, qreal w, qreal h);
+void drawVolcanoScene(QPainter& p, qreal w, qreal h);
+void drawFireScene(QPainter& p, qreal w, qreal h);
+
 struct Theme {
     QString key;
     QColor targetColor;
     BlockLook blocks[5];
     BoardLook boards[4];
+    SceneFn scene;
+    QColor mound; // the ground under the Explorer on the reward picture
 };
 
 const std::vector<Theme>& themes()
@@ -188,7 +198,9 @@ const std::vector<Theme>& themes()
          {{Mat::Wood, QColor(96, 62, 30), Mat::Moss, QColor(100, 96, 80), QColor(34, 44, 24), Deco::Vines},
           {Mat::Moss, QColor(100, 104, 94), Mat::Clay, QColor(120, 90, 60), QColor(46, 36, 22), Deco::Vines},
           {Mat::Stone, QColor(110, 104, 92), Mat::Stone, QColor(96, 104, 84), QColor(36, 40, 26), Deco::Brass},
-          {Mat::Wood, QColor(70, 46, 24), Mat::Wood, QColor(110, 76, 44), QColor(40, 28, 14), Deco::Vines}}},
+          {Mat::Wood, QColor(70, 46, 24), Mat::Wood, QColor(110, 76, 44), QColor(40, 28, 14), Deco::Vines}},
+         drawJungleScene,
+         QColor(24, 74, 34)},
         {"desert",
          QColor(40, 96, 170),
          {{Mat::Sandstone, QColor(214, 170, 110), Motif::Glyphs},
@@ -199,7 +211,9 @@ const std::vector<Theme>& themes()
          {{Mat::Sandstone, QColor(190, 140, 84), Mat::Sand, QColor(196, 156, 104), QColor(120, 84, 46), Deco::Glyphs},
           {Mat::Sandstone, QColor(170, 120, 70), Mat::Sandstone, QColor(176, 136, 92), QColor(100, 70, 40), Deco::Glyphs},
           {Mat::Wood, QColor(110, 70, 36), Mat::Sand, QColor(186, 146, 96), QColor(110, 78, 44), Deco::Brass},
-          {Mat::Marble, QColor(210, 196, 170), Mat::Clay, QColor(150, 100, 64), QColor(90, 60, 34), Deco::Glyphs}}},
+          {Mat::Marble, QColor(210, 196, 170), Mat::Clay, QColor(150, 100, 64), QColor(90, 60, 34), Deco::Glyphs}},
+         drawDesertScene,
+         QColor(214, 160, 96)},
         {"glacier",
          QColor(200, 60, 40),
          {{Mat::Ice, QColor(176, 220, 244), Motif::None},
@@ -210,7 +224,9 @@ const std::vector<Theme>& themes()
          {{Mat::Ice, QColor(140, 186, 220), Mat::Stone, QColor(100, 116, 140), QColor(50, 64, 90), Deco::Frost},
           {Mat::Stone, QColor(96, 106, 126), Mat::Ice, QColor(84, 124, 170), QColor(40, 66, 104), Deco::Frost},
           {Mat::Wood, QColor(86, 64, 46), Mat::Snow, QColor(150, 166, 190), QColor(70, 84, 110), Deco::Frost},
-          {Mat::Ice, QColor(100, 150, 200), Mat::Ice, QColor(70, 104, 150), QColor(30, 50, 86), Deco::Frost}}},
+          {Mat::Ice, QColor(100, 150, 200), Mat::Ice, QColor(70, 104, 150), QColor(30, 50, 86), Deco::Frost}},
+         drawGlacierScene,
+         QColor(200, 226, 244)},
         {"volcano",
          QColor(40, 140, 90),
          {{Mat::Basalt, QColor(104, 94, 90), Motif::None},
@@ -221,7 +237,9 @@ const std::vector<Theme>& themes()
          {{Mat::Basalt, QColor(56, 50, 50), Mat::Stone, QColor(92, 80, 74), QColor(255, 110, 20), Deco::Embers, true},
           {Mat::Basalt, QColor(74, 62, 58), Mat::Stone, QColor(72, 64, 62), QColor(40, 20, 16), Deco::Embers},
           {Mat::Metal, QColor(90, 80, 74), Mat::Stone, QColor(110, 92, 80), QColor(230, 80, 10), Deco::Brass, true},
-          {Mat::Basalt, QColor(44, 40, 42), Mat::Clay, QColor(120, 70, 50), QColor(30, 16, 12), Deco::Embers}}},
+          {Mat::Basalt, QColor(44, 40, 42), Mat::Clay, QColor(120, 70, 50), QColor(30, 16, 12), Deco::Embers}},
+         drawVolcanoScene,
+         QColor(40, 26, 24)},
         {"fire",
          QColor(30, 150, 210),
          {{Mat::Metal, QColor(96, 90, 88), Motif::Rivets},
@@ -232,7 +250,9 @@ const std::vector<Theme>& themes()
          {{Mat::Metal, QColor(70, 62, 60), Mat::Clay, QColor(150, 66, 40), QColor(255, 140, 30), Deco::Embers, true},
           {Mat::Metal, QColor(120, 90, 50), Mat::Basalt, QColor(62, 50, 50), QColor(240, 90, 20), Deco::Brass, true},
           {Mat::Basalt, QColor(40, 32, 34), Mat::Clay, QColor(170, 80, 44), QColor(60, 24, 14), Deco::Embers},
-          {Mat::Metal, QColor(84, 76, 72), Mat::Metal, QColor(104, 92, 86), QColor(255, 120, 20), Deco::Embers, true}}},
+          {Mat::Metal, QColor(84, 76, 72), Mat::Metal, QColor(104, 92, 86), QColor(255, 120, 20), Deco::Embers, true}},
+         drawFireScene,
+         QColor(34, 18, 14)},
     };
     return t;
 }
@@ -752,303 +772,318 @@ void sparkle(QPainter& p, QPointF c, qreal s, QColor col)
     p.fillPath(st, col);
 }
 
+void drawDesertScene(QPainter& p, qreal w, qreal h)
+{
+    QLinearGradient sky(0, 0, 0, h * 0.65);
+    sky.setColorAt(0, QColor(60, 90, 160));
+    sky.setColorAt(0.6, QColor(250, 170, 90));
+    sky.setColorAt(1, QColor(255, 226, 160));
+    p.fillRect(QRectF(0, 0, w, h), sky);
+    QRadialGradient sun(QPointF(w * 0.72, h * 0.34), h * 0.35);
+    sun.setColorAt(0, QColor(255, 255, 230));
+    sun.setColorAt(0.18, QColor(255, 240, 180));
+    sun.setColorAt(0.2, QColor(255, 220, 150, 160));
+    sun.setColorAt(1, QColor(255, 200, 120, 0));
+    p.fillRect(QRectF(0, 0, w, h), sun);
+    // Pyramids: a lit face and a shaded face.
+    auto pyramid = [&](qreal cx, qreal base, qreal half, qreal height) {
+        QPolygonF lit({QPointF(cx - half, base), QPointF(cx, base - height), QPointF(cx + half * 0.25, base)});
+        QPolygonF dark({QPointF(cx + half * 0.25, base), QPointF(cx, base - height), QPointF(cx + half, base)});
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(236, 184, 110));
+        p.drawPolygon(lit);
+        p.setBrush(QColor(170, 110, 60));
+        p.drawPolygon(dark);
+    };
+    pyramid(w * 0.3, h * 0.62, w * 0.22, h * 0.3);
+    pyramid(w * 0.58, h * 0.63, w * 0.14, h * 0.18);
+    pyramid(w * 0.12, h * 0.64, w * 0.08, h * 0.1);
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath dune;
+        const qreal base = h * (0.62 + i * 0.12);
+        dune.moveTo(0, h);
+        for (int x = 0; x <= int(w); x += 2)
+            dune.lineTo(x, base - h * 0.06 * std::sin(x / w * kPi * (1.4 + i * 0.5) + i) - h * 0.03 * fbm(x / 40.0, i, 40, 3));
+        dune.lineTo(w, h);
+        dune.closeSubpath();
+        QLinearGradient dg(0, base - h * 0.08, 0, base + h * 0.1);
+        dg.setColorAt(0, shade(QColor(240, 190, 120), 1.0 - i * 0.05));
+        dg.setColorAt(1, shade(QColor(200, 140, 80), 1.0 - i * 0.08));
+        p.fillPath(dune, dg);
+    }
+    // Obelisk.
+    p.fillRect(QRectF(w * 0.86, h * 0.38, w * 0.035, h * 0.3), QColor(150, 100, 60));
+    p.setBrush(QColor(250, 210, 120));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(w * 0.86, h * 0.38), QPointF(w * 0.8775, h * 0.35), QPointF(w * 0.895, h * 0.38)}));
+}
+
+void drawGlacierScene(QPainter& p, qreal w, qreal h)
+{
+    QLinearGradient sky(0, 0, 0, h * 0.7);
+    sky.setColorAt(0, QColor(8, 14, 40));
+    sky.setColorAt(1, QColor(40, 70, 120));
+    p.fillRect(QRectF(0, 0, w, h), sky);
+    Rng rng(5);
+    for (int i = 0; i < int(w * h / 500); ++i) {
+        const QPointF at(rng.range(0, w), rng.range(0, h * 0.6));
+        p.setPen(QPen(QColor(255, 255, 255, rng.irange(90, 255)), rng.range(0.5, 1.4)));
+        p.drawPoint(at);
+    }
+    // Aurora.
+    const QImage aur = texture(QSizeF(w, h), dynamic_cast<QImage*>(p.device())->devicePixelRatio(), [&](double x, double y) {
+        const double cy = h * 0.22 + std::sin(x / w * 5 + 1) * h * 0.08 + fbm(x / 60, 0.5, 8, 3) * h * 0.1;
+        const double d = (y - cy) / (h * 0.12);
+        double a = std::exp(-d * d) * (0.55 + 0.45 * valueNoise(x / 6, 0.5, 9));
+        if (y > cy)
+            a *= std::exp(-(y - cy) / (h * 0.05));
+        return qRgba(90, 255, 170, int(std::clamp(a * 170, 0.0, 255.0)));
+    });
+    p.drawImage(QPointF(0, 0), aur);
+    // Ice mountains with lit and shaded faces.
+    auto peak = [&](qreal cx, qreal base, qreal half, qreal height, double k) {
+        QPolygonF lit({QPointF(cx - half, base), QPointF(cx, base - height), QPointF(cx + half * 0.1, base)});
+        QPolygonF dark({QPointF(cx + half * 0.1, base), QPointF(cx, base - height), QPointF(cx + half, base)});
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(QColor(200, 226, 246), k));
+        p.drawPolygon(lit);
+        p.setBrush(shade(QColor(110, 150, 200), k));
+        p.drawPolygon(dark);
+    };
+    peak(w * 0.2, h * 0.66, w * 0.26, h * 0.36, 0.85);
+    peak(w * 0.62, h * 0.66, w * 0.3, h * 0.44, 1.0);
+    peak(w * 0.9, h * 0.66, w * 0.2, h * 0.26, 0.9);
+    QLinearGradient ice(0, h * 0.62, 0, h);
+    ice.setColorAt(0, QColor(210, 234, 250));
+    ice.setColorAt(1, QColor(140, 186, 224));
+    ridgeFill(p, w, h * 0.7, h * 0.05, 40, 12, ice, h);
+    // Cave mouth with crystals glowing.
+    const QRectF cave(w * 0.36, h * 0.6, w * 0.28, h * 0.22);
+    QPainterPath cp;
+    cp.moveTo(cave.bottomLeft());
+    cp.cubicTo(cave.topLeft(), cave.topRight(), cave.bottomRight());
+    cp.closeSubpath();
+    QRadialGradient cg(cave.center() + QPointF(0, cave.height() * 0.2), cave.width() * 0.6);
+    cg.setColorAt(0, QColor(160, 230, 255));
+    cg.setColorAt(1, QColor(20, 60, 110));
+    p.fillPath(cp, cg);
+}
+
+void drawVolcanoScene(QPainter& p, qreal w, qreal h)
+{
+    QLinearGradient sky(0, 0, 0, h * 0.7);
+    sky.setColorAt(0, QColor(30, 10, 20));
+    sky.setColorAt(0.7, QColor(140, 40, 20));
+    sky.setColorAt(1, QColor(230, 110, 40));
+    p.fillRect(QRectF(0, 0, w, h), sky);
+    // Ash plume.
+    const QImage ash = texture(QSizeF(w, h), dynamic_cast<QImage*>(p.device())->devicePixelRatio(), [&](double x, double y) {
+        const double cx = w * 0.5 + (h * 0.3 - y) * 0.35;
+        const double spread = (h * 0.32 - y) * 0.55 + 6;
+        if (y > h * 0.32 || spread <= 0)
+            return qRgba(0, 0, 0, 0);
+        const double d = std::abs(x - cx) / spread;
+        const double n = fbm(x / 25, y / 25, 14, 4);
+        const double a = std::clamp((1 - d) * 1.6, 0.0, 1.0) * (0.4 + n * 0.6);
+        return qRgba(50, 36, 40, int(a * 220));
+    });
+    p.drawImage(QPointF(0, 0), ash);
+    QPolygonF cone({QPointF(w * 0.08, h * 0.72), QPointF(w * 0.42, h * 0.3), QPointF(w * 0.58, h * 0.3), QPointF(w * 0.94, h * 0.72)});
+    QLinearGradient vg(0, h * 0.3, 0, h * 0.72);
+    vg.setColorAt(0, QColor(70, 40, 36));
+    vg.setColorAt(1, QColor(30, 20, 22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(vg);
+    p.drawPolygon(cone);
+    QRadialGradient crater(QPointF(w * 0.5, h * 0.3), w * 0.12);
+    crater.setColorAt(0, QColor(255, 240, 160));
+    crater.setColorAt(0.4, QColor(255, 140, 30, 220));
+    crater.setColorAt(1, QColor(255, 60, 0, 0));
+    p.setBrush(crater);
+    p.drawEllipse(QPointF(w * 0.5, h * 0.3), w * 0.14, h * 0.07);
+    // Lava rivers.
+    Rng rng(21);
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath lava;
+        QPointF at(w * (0.45 + i * 0.05), h * 0.31);
+        lava.moveTo(at);
+        while (at.y() < h * 0.72) {
+            at += QPointF(rng.range(-6, 6) + (i - 1) * 4, rng.range(6, 12));
+            lava.lineTo(at);
+        }
+        p.setPen(QPen(QColor(255, 120, 20, 120), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lava);
+        p.setPen(QPen(QColor(255, 220, 90), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(lava);
+    }
+    QLinearGradient gnd(0, h * 0.7, 0, h);
+    gnd.setColorAt(0, QColor(40, 26, 24));
+    gnd.setColorAt(1, QColor(16, 10, 10));
+    ridgeFill(p, w, h * 0.76, h * 0.06, 30, 33, gnd, h);
+    for (int i = 0; i < int(w / 6); ++i) {
+        const QPointF at(rng.range(0, w), rng.range(0, h * 0.7));
+        QRadialGradient g(at, 2.5);
+        g.setColorAt(0, QColor(255, 220, 120, 230));
+        g.setColorAt(1, QColor(255, 80, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(at, 2.5, 2.5);
+    }
+}
+
+void drawFireScene(QPainter& p, qreal w, qreal h)
+{
+    // A furnace hall: brick walls lit from a great arched fire, braziers, sparks rising.
+    const double dpr = dynamic_cast<QImage*>(p.device())->devicePixelRatio();
+    const QPointF glow(w * 0.5, h * 0.62);
+    const QImage wall = texture(QSizeF(w, h), dpr, [&](double x, double y) {
+        const double rowH = h * 0.055;
+        const int row = int(y / rowH);
+        const double bx = x / (w * 0.11) + (row % 2) * 0.5;
+        const bool mortar = fract(y / rowH) < 0.12 || fract(bx) < 0.05;
+        const double d = std::hypot((x - glow.x()) / w, (y - glow.y()) / h);
+        const double lit = std::clamp(1.25 - d * 2.2, 0.08, 1.0);
+        const double n = fbm(x / 9, y / 9, 61, 3);
+        QColor c = mortar ? QColor(34, 16, 12) : mix(QColor(120, 46, 26), QColor(70, 26, 16), n);
+        c = shade(c, lit);
+        return qRgb(c.red(), c.green(), c.blue());
+    });
+    p.drawImage(QPointF(0, 0), wall);
+    // The furnace mouth.
+    const QRectF mouth(w * 0.26, h * 0.3, w * 0.48, h * 0.5);
+    QPainterPath arch;
+    arch.moveTo(mouth.bottomLeft());
+    arch.lineTo(mouth.left(), mouth.top() + mouth.width() * 0.5);
+    arch.arcTo(QRectF(mouth.left(), mouth.top(), mouth.width(), mouth.width()), 180, -180);
+    arch.lineTo(mouth.bottomRight());
+    arch.closeSubpath();
+    QPainterPathStroker rim;
+    rim.setWidth(w * 0.05);
+    p.fillPath(rim.createStroke(arch), QColor(50, 40, 40));
+    const QImage fire = texture(QSizeF(w, h), dpr, [&](double x, double y) {
+        const double t = (mouth.bottom() - y) / mouth.height(); // 0 at the hearth, 1 at the crown
+        const double n = fbm(x / 16, y / 22 + 3, 62, 4);
+        const double tongue = std::sin((x - mouth.left()) / mouth.width() * kPi * 5) * 0.12;
+        const double heat = std::clamp(1.15 - t * 1.1 + (n - 0.5) * 0.9 + tongue, 0.0, 1.0);
+        const QColor c = heat > 0.75 ? mix(QColor(255, 200, 80), QColor(255, 252, 220), (heat - 0.75) / 0.25)
+                         : heat > 0.4 ? mix(QColor(240, 80, 10), QColor(255, 200, 80), (heat - 0.4) / 0.35)
+                                      : mix(QColor(40, 6, 4), QColor(240, 80, 10), heat / 0.4);
+        return qRgb(c.red(), c.green(), c.blue());
+    });
+    p.save();
+    p.setClipPath(arch);
+    p.drawImage(QPointF(0, 0), fire);
+    p.restore();
+    QPen rimPen(QColor(90, 70, 64), 2);
+    p.setPen(rimPen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arch);
+    // Keystones round the arch.
+    for (int i = 0; i <= 8; ++i) {
+        const double a = kPi * i / 8;
+        const QPointF c(mouth.center().x() - std::cos(a) * mouth.width() * 0.54,
+                        mouth.top() + mouth.width() * 0.5 - std::sin(a) * mouth.width() * 0.54);
+        p.setBrush(shade(QColor(110, 96, 90), 0.8 + 0.3 * std::sin(a)));
+        p.setPen(QPen(QColor(30, 20, 20), 1));
+        p.drawEllipse(c, w * 0.022, w * 0.022);
+    }
+    // Floor.
+    QLinearGradient gnd(0, h * 0.78, 0, h);
+    gnd.setColorAt(0, QColor(70, 30, 20));
+    gnd.setColorAt(1, QColor(14, 8, 8));
+    p.fillRect(QRectF(0, h * 0.79, w, h * 0.21), gnd);
+    p.fillRect(QRectF(0, h * 0.79, w, 1.5), QColor(255, 150, 60, 150));
+    // Braziers either side.
+    for (double bx : {w * 0.1, w * 0.9}) {
+        const QRectF bowl(bx - w * 0.06, h * 0.6, w * 0.12, h * 0.05);
+        p.setPen(Qt::NoPen);
+        p.fillRect(QRectF(bx - 2, bowl.bottom(), 4, h * 0.79 - bowl.bottom()), QColor(40, 30, 28));
+        QRadialGradient halo(QPointF(bx, bowl.top()), w * 0.12);
+        halo.setColorAt(0, QColor(255, 160, 60, 150));
+        halo.setColorAt(1, QColor(255, 80, 0, 0));
+        p.setBrush(halo);
+        p.drawEllipse(QPointF(bx, bowl.top()), w * 0.12, w * 0.12);
+        QPainterPath flame;
+        flame.moveTo(bowl.left() + 3, bowl.top());
+        flame.cubicTo(bowl.left(), bowl.top() - h * 0.06, bx - 2, bowl.top() - h * 0.08, bx, bowl.top() - h * 0.13);
+        flame.cubicTo(bx + 4, bowl.top() - h * 0.07, bowl.right(), bowl.top() - h * 0.05, bowl.right() - 3, bowl.top());
+        flame.closeSubpath();
+        QLinearGradient fg(0, bowl.top() - h * 0.13, 0, bowl.top());
+        fg.setColorAt(0, QColor(255, 90, 10, 60));
+        fg.setColorAt(0.5, QColor(255, 150, 30));
+        fg.setColorAt(1, QColor(255, 240, 170));
+        p.fillPath(flame, fg);
+        QPainterPath b;
+        b.moveTo(bowl.topLeft());
+        b.lineTo(bowl.topRight());
+        b.lineTo(bowl.right() - w * 0.02, bowl.bottom());
+        b.lineTo(bowl.left() + w * 0.02, bowl.bottom());
+        b.closeSubpath();
+        p.fillPath(b, QColor(60, 48, 44));
+        p.fillRect(QRectF(bowl.left(), bowl.top(), bowl.width(), 1.5), QColor(200, 150, 90));
+    }
+    // Sparks.
+    Rng rng(41);
+    for (int i = 0; i < int(w / 5); ++i) {
+        const QPointF at(rng.range(0, w), rng.range(0, h * 0.78));
+        const qreal r = rng.range(1.2, 2.8);
+        QRadialGradient g(at, r);
+        g.setColorAt(0, QColor(255, 230, 140, 240));
+        g.setColorAt(1, QColor(255, 90, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(at, r, r);
+    }
+}
+
+void drawJungleScene(QPainter& p, qreal w, qreal h)
+{
+    QLinearGradient sky(0, 0, 0, h * 0.7);
+    sky.setColorAt(0, QColor(40, 110, 150));
+    sky.setColorAt(0.7, QColor(190, 220, 200));
+    sky.setColorAt(1, QColor(250, 236, 190));
+    p.fillRect(QRectF(0, 0, w, h), sky);
+    QRadialGradient sun(QPointF(w * 0.5, h * 0.45), h * 0.5);
+    sun.setColorAt(0, QColor(255, 250, 210, 220));
+    sun.setColorAt(1, QColor(255, 240, 200, 0));
+    p.fillRect(QRectF(0, 0, w, h), sun);
+    ridgeFill(p, w, h * 0.5, h * 0.14, 50, 3, QColor(110, 150, 140), h);
+    // Temple.
+    const qreal tw = w * 0.5, base = h * 0.66;
+    for (int i = 0; i < 6; ++i) {
+        const qreal cw = tw * (1 - i * 0.14);
+        const qreal th = h * 0.045;
+        const QRectF tier(w * 0.5 - cw / 2, base - th * (i + 1), cw, th + 0.5);
+        QLinearGradient tg(tier.topLeft(), tier.topRight());
+        tg.setColorAt(0, QColor(150, 146, 120));
+        tg.setColorAt(1, QColor(96, 96, 80));
+        p.fillRect(tier, tg);
+        p.fillRect(QRectF(tier.left(), tier.top(), tier.width(), 1.2), QColor(190, 186, 160));
+    }
+    p.fillRect(QRectF(w * 0.5 - tw * 0.07, base - h * 0.27, tw * 0.14, h * 0.27), QColor(120, 116, 96));
+    p.fillRect(QRectF(w * 0.5 - tw * 0.1, base - h * 0.34, tw * 0.2, h * 0.075), QColor(110, 106, 88));
+    QRadialGradient idol(QPointF(w * 0.5, base - h * 0.3), w * 0.08);
+    idol.setColorAt(0, QColor(255, 240, 150));
+    idol.setColorAt(1, QColor(255, 200, 60, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(idol);
+    p.drawEllipse(QPointF(w * 0.5, base - h * 0.3), w * 0.08, w * 0.08);
+    ridgeFill(p, w, h * 0.7, h * 0.1, 25, 5, QColor(30, 90, 44), h);
+    ridgeFill(p, w, h * 0.8, h * 0.06, 18, 6, QColor(20, 66, 30), h);
+    Rng rng(8);
+    for (int i = 0; i < 14; ++i) {
+        const bool left = i % 2 == 0;
+        const QPointF at(left ? rng.range(-14, w * 0.04) : rng.range(w * 0.96, w + 14),
+                         i % 4 < 2 ? rng.range(-10, h * 0.22) : rng.range(h * 0.62, h * 0.9));
+        leaf(p, at, left ? rng.range(-40, 40) : rng.range(140, 220), rng.range(w * 0.12, w * 0.2), w * 0.04,
+             mix(QColor(30, 100, 40), QColor(90, 160, 60), rng.uniform()));
+    }
+}
+
 void drawScene(QPainter& p, const QString& key, qreal w, qreal h)
 {
-    if (key == "desert") {
-        QLinearGradient sky(0, 0, 0, h * 0.65);
-        sky.setColorAt(0, QColor(60, 90, 160));
-        sky.setColorAt(0.6, QColor(250, 170, 90));
-        sky.setColorAt(1, QColor(255, 226, 160));
-        p.fillRect(QRectF(0, 0, w, h), sky);
-        QRadialGradient sun(QPointF(w * 0.72, h * 0.34), h * 0.35);
-        sun.setColorAt(0, QColor(255, 255, 230));
-        sun.setColorAt(0.18, QColor(255, 240, 180));
-        sun.setColorAt(0.2, QColor(255, 220, 150, 160));
-        sun.setColorAt(1, QColor(255, 200, 120, 0));
-        p.fillRect(QRectF(0, 0, w, h), sun);
-        // Pyramids: a lit face and a shaded face.
-        auto pyramid = [&](qreal cx, qreal base, qreal half, qreal height) {
-            QPolygonF lit({QPointF(cx - half, base), QPointF(cx, base - height), QPointF(cx + half * 0.25, base)});
-            QPolygonF dark({QPointF(cx + half * 0.25, base), QPointF(cx, base - height), QPointF(cx + half, base)});
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(236, 184, 110));
-            p.drawPolygon(lit);
-            p.setBrush(QColor(170, 110, 60));
-            p.drawPolygon(dark);
-        };
-        pyramid(w * 0.3, h * 0.62, w * 0.22, h * 0.3);
-        pyramid(w * 0.58, h * 0.63, w * 0.14, h * 0.18);
-        pyramid(w * 0.12, h * 0.64, w * 0.08, h * 0.1);
-        for (int i = 0; i < 3; ++i) {
-            QPainterPath dune;
-            const qreal base = h * (0.62 + i * 0.12);
-            dune.moveTo(0, h);
-            for (int x = 0; x <= int(w); x += 2)
-                dune.lineTo(x, base - h * 0.06 * std::sin(x / w * kPi * (1.4 + i * 0.5) + i) - h * 0.03 * fbm(x / 40.0, i, 40, 3));
-            dune.lineTo(w, h);
-            dune.closeSubpath();
-            QLinearGradient dg(0, base - h * 0.08, 0, base + h * 0.1);
-            dg.setColorAt(0, shade(QColor(240, 190, 120), 1.0 - i * 0.05));
-            dg.setColorAt(1, shade(QColor(200, 140, 80), 1.0 - i * 0.08));
-            p.fillPath(dune, dg);
-        }
-        // Obelisk.
-        p.fillRect(QRectF(w * 0.86, h * 0.38, w * 0.035, h * 0.3), QColor(150, 100, 60));
-        p.setBrush(QColor(250, 210, 120));
-        p.setPen(Qt::NoPen);
-        p.drawPolygon(QPolygonF({QPointF(w * 0.86, h * 0.38), QPointF(w * 0.8775, h * 0.35), QPointF(w * 0.895, h * 0.38)}));
-    } else if (key == "glacier") {
-        QLinearGradient sky(0, 0, 0, h * 0.7);
-        sky.setColorAt(0, QColor(8, 14, 40));
-        sky.setColorAt(1, QColor(40, 70, 120));
-        p.fillRect(QRectF(0, 0, w, h), sky);
-        Rng rng(5);
-        for (int i = 0; i < int(w * h / 500); ++i) {
-            const QPointF at(rng.range(0, w), rng.range(0, h * 0.6));
-            p.setPen(QPen(QColor(255, 255, 255, rng.irange(90, 255)), rng.range(0.5, 1.4)));
-            p.drawPoint(at);
-        }
-        // Aurora.
-        const QImage aur = texture(QSizeF(w, h), dynamic_cast<QImage*>(p.device())->devicePixelRatio(), [&](double x, double y) {
-            const double cy = h * 0.22 + std::sin(x / w * 5 + 1) * h * 0.08 + fbm(x / 60, 0.5, 8, 3) * h * 0.1;
-            const double d = (y - cy) / (h * 0.12);
-            double a = std::exp(-d * d) * (0.55 + 0.45 * valueNoise(x / 6, 0.5, 9));
-            if (y > cy)
-                a *= std::exp(-(y - cy) / (h * 0.05));
-            return qRgba(90, 255, 170, int(std::clamp(a * 170, 0.0, 255.0)));
-        });
-        p.drawImage(QPointF(0, 0), aur);
-        // Ice mountains with lit and shaded faces.
-        auto peak = [&](qreal cx, qreal base, qreal half, qreal height, double k) {
-            QPolygonF lit({QPointF(cx - half, base), QPointF(cx, base - height), QPointF(cx + half * 0.1, base)});
-            QPolygonF dark({QPointF(cx + half * 0.1, base), QPointF(cx, base - height), QPointF(cx + half, base)});
-            p.setPen(Qt::NoPen);
-            p.setBrush(shade(QColor(200, 226, 246), k));
-            p.drawPolygon(lit);
-            p.setBrush(shade(QColor(110, 150, 200), k));
-            p.drawPolygon(dark);
-        };
-        peak(w * 0.2, h * 0.66, w * 0.26, h * 0.36, 0.85);
-        peak(w * 0.62, h * 0.66, w * 0.3, h * 0.44, 1.0);
-        peak(w * 0.9, h * 0.66, w * 0.2, h * 0.26, 0.9);
-        QLinearGradient ice(0, h * 0.62, 0, h);
-        ice.setColorAt(0, QColor(210, 234, 250));
-        ice.setColorAt(1, QColor(140, 186, 224));
-        ridgeFill(p, w, h * 0.7, h * 0.05, 40, 12, ice, h);
-        // Cave mouth with crystals glowing.
-        const QRectF cave(w * 0.36, h * 0.6, w * 0.28, h * 0.22);
-        QPainterPath cp;
-        cp.moveTo(cave.bottomLeft());
-        cp.cubicTo(cave.topLeft(), cave.topRight(), cave.bottomRight());
-        cp.closeSubpath();
-        QRadialGradient cg(cave.center() + QPointF(0, cave.height() * 0.2), cave.width() * 0.6);
-        cg.setColorAt(0, QColor(160, 230, 255));
-        cg.setColorAt(1, QColor(20, 60, 110));
-        p.fillPath(cp, cg);
-    } else if (key == "volcano") {
-        QLinearGradient sky(0, 0, 0, h * 0.7);
-        sky.setColorAt(0, QColor(30, 10, 20));
-        sky.setColorAt(0.7, QColor(140, 40, 20));
-        sky.setColorAt(1, QColor(230, 110, 40));
-        p.fillRect(QRectF(0, 0, w, h), sky);
-        // Ash plume.
-        const QImage ash = texture(QSizeF(w, h), dynamic_cast<QImage*>(p.device())->devicePixelRatio(), [&](double x, double y) {
-            const double cx = w * 0.5 + (h * 0.3 - y) * 0.35;
-            const double spread = (h * 0.32 - y) * 0.55 + 6;
-            if (y > h * 0.32 || spread <= 0)
-                return qRgba(0, 0, 0, 0);
-            const double d = std::abs(x - cx) / spread;
-            const double n = fbm(x / 25, y / 25, 14, 4);
-            const double a = std::clamp((1 - d) * 1.6, 0.0, 1.0) * (0.4 + n * 0.6);
-            return qRgba(50, 36, 40, int(a * 220));
-        });
-        p.drawImage(QPointF(0, 0), ash);
-        QPolygonF cone({QPointF(w * 0.08, h * 0.72), QPointF(w * 0.42, h * 0.3), QPointF(w * 0.58, h * 0.3), QPointF(w * 0.94, h * 0.72)});
-        QLinearGradient vg(0, h * 0.3, 0, h * 0.72);
-        vg.setColorAt(0, QColor(70, 40, 36));
-        vg.setColorAt(1, QColor(30, 20, 22));
-        p.setPen(Qt::NoPen);
-        p.setBrush(vg);
-        p.drawPolygon(cone);
-        QRadialGradient crater(QPointF(w * 0.5, h * 0.3), w * 0.12);
-        crater.setColorAt(0, QColor(255, 240, 160));
-        crater.setColorAt(0.4, QColor(255, 140, 30, 220));
-        crater.setColorAt(1, QColor(255, 60, 0, 0));
-        p.setBrush(crater);
-        p.drawEllipse(QPointF(w * 0.5, h * 0.3), w * 0.14, h * 0.07);
-        // Lava rivers.
-        Rng rng(21);
-        for (int i = 0; i < 3; ++i) {
-            QPainterPath lava;
-            QPointF at(w * (0.45 + i * 0.05), h * 0.31);
-            lava.moveTo(at);
-            while (at.y() < h * 0.72) {
-                at += QPointF(rng.range(-6, 6) + (i - 1) * 4, rng.range(6, 12));
-                lava.lineTo(at);
-            }
-            p.setPen(QPen(QColor(255, 120, 20, 120), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(lava);
-            p.setPen(QPen(QColor(255, 220, 90), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPath(lava);
-        }
-        QLinearGradient gnd(0, h * 0.7, 0, h);
-        gnd.setColorAt(0, QColor(40, 26, 24));
-        gnd.setColorAt(1, QColor(16, 10, 10));
-        ridgeFill(p, w, h * 0.76, h * 0.06, 30, 33, gnd, h);
-        for (int i = 0; i < int(w / 6); ++i) {
-            const QPointF at(rng.range(0, w), rng.range(0, h * 0.7));
-            QRadialGradient g(at, 2.5);
-            g.setColorAt(0, QColor(255, 220, 120, 230));
-            g.setColorAt(1, QColor(255, 80, 0, 0));
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawEllipse(at, 2.5, 2.5);
-        }
-    } else if (key == "fire") {
-        // A furnace hall: brick walls lit from a great arched fire, braziers, sparks rising.
-        const double dpr = dynamic_cast<QImage*>(p.device())->devicePixelRatio();
-        const QPointF glow(w * 0.5, h * 0.62);
-        const QImage wall = texture(QSizeF(w, h), dpr, [&](double x, double y) {
-            const double rowH = h * 0.055;
-            const int row = int(y / rowH);
-            const double bx = x / (w * 0.11) + (row % 2) * 0.5;
-            const bool mortar = fract(y / rowH) < 0.12 || fract(bx) < 0.05;
-            const double d = std::hypot((x - glow.x()) / w, (y - glow.y()) / h);
-            const double lit = std::clamp(1.25 - d * 2.2, 0.08, 1.0);
-            const double n = fbm(x / 9, y / 9, 61, 3);
-            QColor c = mortar ? QColor(34, 16, 12) : mix(QColor(120, 46, 26), QColor(70, 26, 16), n);
-            c = shade(c, lit);
-            return qRgb(c.red(), c.green(), c.blue());
-        });
-        p.drawImage(QPointF(0, 0), wall);
-        // The furnace mouth.
-        const QRectF mouth(w * 0.26, h * 0.3, w * 0.48, h * 0.5);
-        QPainterPath arch;
-        arch.moveTo(mouth.bottomLeft());
-        arch.lineTo(mouth.left(), mouth.top() + mouth.width() * 0.5);
-        arch.arcTo(QRectF(mouth.left(), mouth.top(), mouth.width(), mouth.width()), 180, -180);
-        arch.lineTo(mouth.bottomRight());
-        arch.closeSubpath();
-        QPainterPathStroker rim;
-        rim.setWidth(w * 0.05);
-        p.fillPath(rim.createStroke(arch), QColor(50, 40, 40));
-        const QImage fire = texture(QSizeF(w, h), dpr, [&](double x, double y) {
-            const double t = (mouth.bottom() - y) / mouth.height(); // 0 at the hearth, 1 at the crown
-            const double n = fbm(x / 16, y / 22 + 3, 62, 4);
-            const double tongue = std::sin((x - mouth.left()) / mouth.width() * kPi * 5) * 0.12;
-            const double heat = std::clamp(1.15 - t * 1.1 + (n - 0.5) * 0.9 + tongue, 0.0, 1.0);
-            const QColor c = heat > 0.75 ? mix(QColor(255, 200, 80), QColor(255, 252, 220), (heat - 0.75) / 0.25)
-                             : heat > 0.4 ? mix(QColor(240, 80, 10), QColor(255, 200, 80), (heat - 0.4) / 0.35)
-                                          : mix(QColor(40, 6, 4), QColor(240, 80, 10), heat / 0.4);
-            return qRgb(c.red(), c.green(), c.blue());
-        });
-        p.save();
-        p.setClipPath(arch);
-        p.drawImage(QPointF(0, 0), fire);
-        p.restore();
-        QPen rimPen(QColor(90, 70, 64), 2);
-        p.setPen(rimPen);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(arch);
-        // Keystones round the arch.
-        for (int i = 0; i <= 8; ++i) {
-            const double a = kPi * i / 8;
-            const QPointF c(mouth.center().x() - std::cos(a) * mouth.width() * 0.54,
-                            mouth.top() + mouth.width() * 0.5 - std::sin(a) * mouth.width() * 0.54);
-            p.setBrush(shade(QColor(110, 96, 90), 0.8 + 0.3 * std::sin(a)));
-            p.setPen(QPen(QColor(30, 20, 20), 1));
-            p.drawEllipse(c, w * 0.022, w * 0.022);
-        }
-        // Floor.
-        QLinearGradient gnd(0, h * 0.78, 0, h);
-        gnd.setColorAt(0, QColor(70, 30, 20));
-        gnd.setColorAt(1, QColor(14, 8, 8));
-        p.fillRect(QRectF(0, h * 0.79, w, h * 0.21), gnd);
-        p.fillRect(QRectF(0, h * 0.79, w, 1.5), QColor(255, 150, 60, 150));
-        // Braziers either side.
-        for (double bx : {w * 0.1, w * 0.9}) {
-            const QRectF bowl(bx - w * 0.06, h * 0.6, w * 0.12, h * 0.05);
-            p.setPen(Qt::NoPen);
-            p.fillRect(QRectF(bx - 2, bowl.bottom(), 4, h * 0.79 - bowl.bottom()), QColor(40, 30, 28));
-            QRadialGradient halo(QPointF(bx, bowl.top()), w * 0.12);
-            halo.setColorAt(0, QColor(255, 160, 60, 150));
-            halo.setColorAt(1, QColor(255, 80, 0, 0));
-            p.setBrush(halo);
-            p.drawEllipse(QPointF(bx, bowl.top()), w * 0.12, w * 0.12);
-            QPainterPath flame;
-            flame.moveTo(bowl.left() + 3, bowl.top());
-            flame.cubicTo(bowl.left(), bowl.top() - h * 0.06, bx - 2, bowl.top() - h * 0.08, bx, bowl.top() - h * 0.13);
-            flame.cubicTo(bx + 4, bowl.top() - h * 0.07, bowl.right(), bowl.top() - h * 0.05, bowl.right() - 3, bowl.top());
-            flame.closeSubpath();
-            QLinearGradient fg(0, bowl.top() - h * 0.13, 0, bowl.top());
-            fg.setColorAt(0, QColor(255, 90, 10, 60));
-            fg.setColorAt(0.5, QColor(255, 150, 30));
-            fg.setColorAt(1, QColor(255, 240, 170));
-            p.fillPath(flame, fg);
-            QPainterPath b;
-            b.moveTo(bowl.topLeft());
-            b.lineTo(bowl.topRight());
-            b.lineTo(bowl.right() - w * 0.02, bowl.bottom());
-            b.lineTo(bowl.left() + w * 0.02, bowl.bottom());
-            b.closeSubpath();
-            p.fillPath(b, QColor(60, 48, 44));
-            p.fillRect(QRectF(bowl.left(), bowl.top(), bowl.width(), 1.5), QColor(200, 150, 90));
-        }
-        // Sparks.
-        Rng rng(41);
-        for (int i = 0; i < int(w / 5); ++i) {
-            const QPointF at(rng.range(0, w), rng.range(0, h * 0.78));
-            const qreal r = rng.range(1.2, 2.8);
-            QRadialGradient g(at, r);
-            g.setColorAt(0, QColor(255, 230, 140, 240));
-            g.setColorAt(1, QColor(255, 90, 0, 0));
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawEllipse(at, r, r);
-        }
-    } else { // jungle
-        QLinearGradient sky(0, 0, 0, h * 0.7);
-        sky.setColorAt(0, QColor(40, 110, 150));
-        sky.setColorAt(0.7, QColor(190, 220, 200));
-        sky.setColorAt(1, QColor(250, 236, 190));
-        p.fillRect(QRectF(0, 0, w, h), sky);
-        QRadialGradient sun(QPointF(w * 0.5, h * 0.45), h * 0.5);
-        sun.setColorAt(0, QColor(255, 250, 210, 220));
-        sun.setColorAt(1, QColor(255, 240, 200, 0));
-        p.fillRect(QRectF(0, 0, w, h), sun);
-        ridgeFill(p, w, h * 0.5, h * 0.14, 50, 3, QColor(110, 150, 140), h);
-        // Temple.
-        const qreal tw = w * 0.5, base = h * 0.66;
-        for (int i = 0; i < 6; ++i) {
-            const qreal cw = tw * (1 - i * 0.14);
-            const qreal th = h * 0.045;
-            const QRectF tier(w * 0.5 - cw / 2, base - th * (i + 1), cw, th + 0.5);
-            QLinearGradient tg(tier.topLeft(), tier.topRight());
-            tg.setColorAt(0, QColor(150, 146, 120));
-            tg.setColorAt(1, QColor(96, 96, 80));
-            p.fillRect(tier, tg);
-            p.fillRect(QRectF(tier.left(), tier.top(), tier.width(), 1.2), QColor(190, 186, 160));
-        }
-        p.fillRect(QRectF(w * 0.5 - tw * 0.07, base - h * 0.27, tw * 0.14, h * 0.27), QColor(120, 116, 96));
-        p.fillRect(QRectF(w * 0.5 - tw * 0.1, base - h * 0.34, tw * 0.2, h * 0.075), QColor(110, 106, 88));
-        QRadialGradient idol(QPointF(w * 0.5, base - h * 0.3), w * 0.08);
-        idol.setColorAt(0, QColor(255, 240, 150));
-        idol.setColorAt(1, QColor(255, 200, 60, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(idol);
-        p.drawEllipse(QPointF(w * 0.5, base - h * 0.3), w * 0.08, w * 0.08);
-        ridgeFill(p, w, h * 0.7, h * 0.1, 25, 5, QColor(30, 90, 44), h);
-        ridgeFill(p, w, h * 0.8, h * 0.06, 18, 6, QColor(20, 66, 30), h);
-        Rng rng(8);
-        for (int i = 0; i < 14; ++i) {
-            const bool left = i % 2 == 0;
-            const QPointF at(left ? rng.range(-14, w * 0.04) : rng.range(w * 0.96, w + 14),
-                             i % 4 < 2 ? rng.range(-10, h * 0.22) : rng.range(h * 0.62, h * 0.9));
-            leaf(p, at, left ? rng.range(-40, 40) : rng.range(140, 220), rng.range(w * 0.12, w * 0.2), w * 0.04,
-                 mix(QColor(30, 100, 40), QColor(90, 160, 60), rng.uniform()));
-        }
-    }
+    themeByKey(key, 0).scene(p, w, h);
 }
 
 void drawReward(QPainter& p, const QString& key, const QString& title)
@@ -1073,9 +1108,7 @@ void drawReward(QPainter& p, const QString& key, const QString& title)
     mound.moveTo(236, 286);
     mound.cubicTo(246, 250, 330, 246, 346, 286);
     mound.closeSubpath();
-    p.fillPath(mound, key == "glacier" ? QColor(200, 226, 244) : key == "desert" ? QColor(214, 160, 96)
-                      : key == "volcano" ? QColor(40, 26, 24) : key == "fire" ? QColor(34, 18, 14)
-                      : QColor(24, 74, 34));
+    p.fillPath(mound, themeByKey(key, 0).mound);
 }
 
 void drawBanner(QPainter& p, const QString& key, const QString& title, int quest)
