@@ -1,7 +1,8 @@
 // Idle cost of the game on each screen, beside a bare Qt window with a menu bar in the same run.
 // For each screen the program idles for a while and reports the CPU ticks it used and how often
 // its threads woke (context switches of all threads), per second.
-// Usage: app_idle [SECONDS] (run under a real X server, e.g. Xvfb, for real round trips).
+// Usage: app_idle [SECONDS [--why]] (run under a real X server, e.g. Xvfb, for real round trips);
+// --why also lists the timers that fired on each screen.
 #include "platform/audio/SdlSoundLibrary.h"
 #include "rules/common/GeneralFunctions.h"
 #include "ui/app/DesktopServices.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -56,14 +58,38 @@ void idle(int ms)
     loop.exec();
 }
 
+// With --why: which timers fired while a screen idled, by the object that owns them.
+struct TimerCount : QObject {
+    bool active = false;
+    std::map<QString, int> fired;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (active && event->type() == QEvent::Timer) {
+            QObject* owner = watched->parent() ? watched->parent() : watched;
+            fired[QString("%1 %2").arg(owner->metaObject()->className(), owner->objectName())]++;
+        }
+        return false;
+    }
+};
+TimerCount* timerCount = nullptr;
+
 void measure(const char* screen, int seconds, const std::function<void()>& enter)
 {
     enter();
     idle(500); // let the screen settle
+    if (timerCount) {
+        timerCount->fired.clear();
+        timerCount->active = true;
+    }
     const Usage a = usage();
     idle(seconds * 1000);
     const Usage b = usage();
     std::printf("%-12s %8ld %14.1f\n", screen, b.ticks - a.ticks, double(b.switches - a.switches) / seconds);
+    if (timerCount) {
+        timerCount->active = false;
+        for (const auto& [who, n] : timerCount->fired)
+            std::printf("    %5d timer events: %s\n", n, qPrintable(who));
+    }
     std::fflush(stdout);
 }
 
@@ -73,6 +99,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    TimerCount counter;
+    if (argc > 2 && std::string(argv[2]) == "--why") {
+        timerCount = &counter;
+        app.installEventFilter(&counter);
+    }
     std::printf("%-12s %8s %14s\n", "screen", "ticks", "wake-ups/s");
 
     {
