@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Time to first frame and RSS of the game's title screen against a bare Qt window with a menu bar,
+# both built by the same build, started alternately in one run. Prints both medians and the ratios.
+# Usage: bench/first_frame.sh [BUILD_DIR] [STARTS]   (needs an X display; starts Xvfb if none)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+starts=${2:-8}
+work=$(mktemp -d)
+cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb :91 -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
+  export DISPLAY=:91
+  sleep 1
+fi
+
+# A program folder of its own, so the game's player files do not land in the build's data folder.
+mkdir -p "$work/data"
+cp "$build/app_firstframe" "$work/"
+for f in "$build"/data/*; do
+  case "$(basename "$f")" in player.dat|curpl.dat|help.dat|ravelnook.lock) ;; *) ln -s "$f" "$work/data/" ;; esac
+done
+printf '1,True,True,True\r\n' > "$work/data/help.dat"
+
+one() { "$work/app_firstframe" "$1" "$(date +%s%N)" 2>/dev/null; }
+: > "$work/bare"; : > "$work/game"
+one bare > /dev/null; one game > /dev/null # warm the file cache
+for ((i = 0; i < starts; i++)); do
+  one bare >> "$work/bare"
+  one game >> "$work/game"
+done
+median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+bt=$(cut -d' ' -f1 < "$work/bare" | median); gt=$(cut -d' ' -f1 < "$work/game" | median)
+br=$(cut -d' ' -f2 < "$work/bare" | median); gr=$(cut -d' ' -f2 < "$work/game" | median)
+printf '%-22s %12s %12s\n' "" "first frame" "RSS"
+printf '%-22s %9.1f ms %9d KiB\n' "bare window + menu" "$bt" "$br" "game, title screen" "$gt" "$gr"
+awk -v a="$bt" -v b="$gt" -v c="$br" -v d="$gr" 'BEGIN { printf "%-22s %11.2fx %11.2fx\n", "ratio (medians)", b / a, d / c }'
