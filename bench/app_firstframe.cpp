@@ -37,6 +37,7 @@ struct FirstFrame : QObject {
     bool done = false;
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // Any paint of the window's widgets (the covering panel may leave the client unpainted).
         if (!done && event->type() == QEvent::Paint) {
             done = true;
             // The backing store is flushed right after the paint: report on the next turn.
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
         auto* client = new QWidget(&bare);
         client->setFixedSize(399, 500);
         bare.setCentralWidget(client);
-        client->installEventFilter(&frame);
+        app.installEventFilter(&frame);
         bare.show();
         return app.exec();
     }
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
     ravel::Form1 form(services);
     dialogs.setParentWindow(&form);
     form.Form_Load();
-    form.client->installEventFilter(&frame);
+    app.installEventFilter(&frame);
     form.show();
     return app.exec();
 }

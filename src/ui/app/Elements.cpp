@@ -13,12 +13,34 @@ Picture::Picture(QWidget* parent, bool stretched) : QLabel(parent), stretched_(s
 
 void Picture::setPicture(const QPixmap& pixmap)
 {
+    pending_ = nullptr;
     picture_ = pixmap;
     setPixmap(pixmap);
     if (pixmap.isNull())
         clear();
     else if (!stretched_)
         resize(pixmap.deviceIndependentSize().toSize());
+}
+
+void Picture::setPictureLater(std::function<QPixmap()> load)
+{
+    pending_ = std::move(load);
+    update();
+}
+
+void Picture::resolve() const
+{
+    if (!pending_)
+        return;
+    const auto load = std::move(pending_);
+    pending_ = nullptr;
+    const_cast<Picture*>(this)->setPicture(load());
+}
+
+void Picture::paintEvent(QPaintEvent* e)
+{
+    resolve();
+    QLabel::paintEvent(e);
 }
 
 void Picture::mousePressEvent(QMouseEvent* e)
@@ -32,16 +54,37 @@ void Picture::mouseReleaseEvent(QMouseEvent* e)
         emit clicked();
 }
 
-Panel::Panel(QWidget* parent, QColor background) : QWidget(parent), background_(background) {}
+Panel::Panel(QWidget* parent, QColor background) : QWidget(parent), background_(background)
+{
+    // It covers its whole rectangle, so what lies under it need not be painted (nor decoded).
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Panel::setPicture(const QPixmap& pixmap)
 {
+    pending_ = nullptr;
     picture_ = pixmap;
     update();
 }
 
+void Panel::setPictureLater(std::function<QPixmap()> load)
+{
+    pending_ = std::move(load);
+    update();
+}
+
+void Panel::resolve() const
+{
+    if (!pending_)
+        return;
+    const auto load = std::move(pending_);
+    pending_ = nullptr;
+    const_cast<Panel*>(this)->picture_ = load();
+}
+
 void Panel::paintEvent(QPaintEvent*)
 {
+    resolve();
     QPainter p(this);
     p.fillRect(rect(), background_);
     if (!picture_.isNull())

@@ -19,8 +19,18 @@ class Picture : public QLabel {
 public:
     explicit Picture(QWidget* parent, bool stretched = false);
     void setPicture(const QPixmap& pixmap);
-    QPixmap picture() const { return picture_; }
-    bool hasPicture() const { return !picture_.isNull(); }
+    // Decodes the picture only when it is first painted or asked for, so the window shows sooner.
+    void setPictureLater(std::function<QPixmap()> load);
+    QPixmap picture() const
+    {
+        resolve();
+        return picture_;
+    }
+    bool hasPicture() const
+    {
+        resolve();
+        return !picture_.isNull();
+    }
     bool stretched() const { return stretched_; }
     std::string tag;
 
@@ -29,11 +39,15 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void resolve() const;
+
     QPixmap picture_;
+    mutable std::function<QPixmap()> pending_;
     bool stretched_;
 };
 
@@ -43,7 +57,13 @@ class Panel : public QWidget {
 public:
     explicit Panel(QWidget* parent, QColor background = QColor(0, 64, 0));
     void setPicture(const QPixmap& pixmap);
-    QPixmap picture() const { return picture_; }
+    // As for Picture: decoded when first painted or asked for.
+    void setPictureLater(std::function<QPixmap()> load);
+    QPixmap picture() const
+    {
+        resolve();
+        return picture_;
+    }
 
 signals:
     void pressed(int button);
@@ -53,7 +73,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    void resolve() const;
+
     QPixmap picture_;
+    mutable std::function<QPixmap()> pending_;
     QColor background_;
 };
 

@@ -140,8 +140,9 @@ void Form1::createElements()
         switch (e.kind) {
         case El::Panel: {
             auto* p = new Panel(parent, e.color);
+            // Pictures are decoded when first shown: the title screen appears sooner.
             if (e.art)
-                p->setPicture(art(artName, e.rect.size()));
+                p->setPictureLater([this, artName, size = e.rect.size()] { return art(artName, size); });
             parents[e.name] = p;
             w = p;
             break;
@@ -149,7 +150,7 @@ void Form1::createElements()
         case El::Picture: {
             auto* p = new Picture(parent, e.stretched);
             if (e.art)
-                p->setPicture(art(artName, e.rect.size()));
+                p->setPictureLater([this, artName, size = e.rect.size()] { return art(artName, size); });
             w = p;
             break;
         }
