@@ -14,16 +14,6 @@ namespace ravelpack {
 
 namespace {
 
-template <class T>
-std::optional<T> number(const std::string& text)
-{
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
 const char* const kDeepestHelp =
     "usage: ravelpack deepest [OPTIONS]\n"
     "Searches for the puzzles that need the most moves. Each start position's whole component of\n"

@@ -15,16 +15,6 @@ namespace ravelpack {
 
 namespace {
 
-template <class T>
-std::optional<T> number(const std::string& text)
-{
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
 // "K" or "K-L".
 std::optional<std::pair<int, int>> range(const std::string& text)
 {

@@ -1,11 +1,25 @@
 #pragma once
 // Subcommands of ravelpack. Each gets the arguments after its name and returns the exit code.
+#include <charconv>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace ravelpack {
 
 using Args = std::vector<std::string>;
+
+// A whole decimal number and nothing else; nothing for any other text.
+template <class T>
+std::optional<T> number(const std::string& text)
+{
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
 
 int cmdBuild(const Args& args);    // build MANIFEST -o PACK
 int cmdList(const Args& args);     // list PACK
