@@ -2,11 +2,8 @@
 // window with a menu bar (the baseline). Prints "<milliseconds> <RSS in KiB>" and exits.
 // Usage: app_firstframe game|bare START_NS, where START_NS is the wall clock in nanoseconds taken
 // just before the process was started (bench/first_frame.sh does this).
-#include "platform/audio/SdlSoundLibrary.h"
 #include "rules/common/DataLocations.h"
-#include "rules/common/GeneralFunctions.h"
-#include "ui/app/DesktopServices.h"
-#include "ui/app/Form1.h"
+#include "ui/app/GameStart.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -81,18 +78,8 @@ int main(int argc, char** argv)
     services.locations = ravel::locateData(services.programDir, {"../share/ravelnook", "../share/doc/ravelnook"},
                                            ravel::UserEnvironment::fromProcess());
     ravel::preparePlayerDir(services.locations.playerDir);
-    ravel::QtDialogs dialogs;
-    ravel::SdlSoundLibrary sound;
-    ravel::ClockRandom random;
-    ravel::DesktopShellOpener shell;
-    services.dialogs = &dialogs;
-    services.sound = &sound;
-    services.random = &random;
-    services.shell = &shell;
-    ravel::Form1 form(services);
-    dialogs.setParentWindow(&form);
-    form.Form_Load();
+    ravel::Game game(std::move(services));
     app.installEventFilter(&frame);
-    form.show();
+    game.start();
     return app.exec();
 }

@@ -139,6 +139,32 @@ TEST(Settings, FieldsAndDefaults)
     EXPECT_TRUE(parseSettings({"0,True,True,True", "1,False,False,False"}).soundOn);
 }
 
+TEST(Settings, WindowSizeIsAFifthFieldThatOlderFilesLack)
+{
+    struct Case {
+        const char* line;
+        WindowSize size;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0,True,True,True", WindowSize::Normal, "0,True,True,True\r\n"}, // written before sizes existed
+        {"1,False,True,True,Large", WindowSize::Large, "1,False,True,True,Large\r\n"},
+        {"0,True,True,True,Huge", WindowSize::Huge, "0,True,True,True,Huge\r\n"},
+        {"0,True,True,True,Normal", WindowSize::Normal, "0,True,True,True\r\n"},
+        {"0,True,True,True,huge", WindowSize::Normal, "0,True,True,True\r\n"},
+        {"0,True,True,True,Huge,more", WindowSize::Huge, "0,True,True,True,Huge\r\n"},
+        {"0,True", WindowSize::Normal, "0,True,True,True\r\n"},
+    };
+    for (const Case& c : cases) {
+        const Settings s = parseSettings({c.line});
+        EXPECT_EQ(s.windowSize, c.size) << c.line;
+        EXPECT_EQ(formatSettings(s), c.written) << c.line;
+    }
+    EXPECT_EQ(windowScale(WindowSize::Normal), 1.0);
+    EXPECT_EQ(windowScale(WindowSize::Large), 1.5);
+    EXPECT_EQ(windowScale(WindowSize::Huge), 2.0);
+}
+
 TEST(QuestMap, LayoutForEighteenAndNineteen)
 {
     auto l18 = mapLayoutFor(18);

@@ -182,13 +182,34 @@ Settings parseSettings(const std::vector<std::string>& lines)
     s.soundOn = field(1) != "False";
     s.musicOn = field(2) != "False";
     s.timerShown = field(3) != "False";
+    if (field(4) == "Large")
+        s.windowSize = WindowSize::Large;
+    else if (field(4) == "Huge")
+        s.windowSize = WindowSize::Huge;
     return s;
 }
 
 std::string formatSettings(const Settings& s)
 {
     auto b = [](bool v) { return v ? "True" : "False"; };
-    return std::string(s.skipHelp ? "1" : "0") + "," + b(s.soundOn) + "," + b(s.musicOn) + "," + b(s.timerShown) + "\r\n";
+    std::string line = std::string(s.skipHelp ? "1" : "0") + "," + b(s.soundOn) + "," + b(s.musicOn) + "," + b(s.timerShown);
+    // Normal writes the line as it always was, so a file is only longer for a player who chose a size.
+    if (s.windowSize != WindowSize::Normal)
+        line += s.windowSize == WindowSize::Huge ? ",Huge" : ",Large";
+    return line + "\r\n";
+}
+
+double windowScale(WindowSize size)
+{
+    switch (size) {
+    case WindowSize::Large:
+        return 1.5;
+    case WindowSize::Huge:
+        return 2.0;
+    case WindowSize::Normal:
+        break;
+    }
+    return 1.0;
 }
 
 } // namespace ravel

@@ -66,11 +66,16 @@ WinResult applyWinToLines(std::vector<std::string>& playerLines, int quest, int 
                           int elapsedSeconds, int moves, const PuzzleBest& best);
 
 // --- settings ----------------------------------------------------------------------------------
+// How large the window is drawn, on top of the desktop's own scaling.
+enum class WindowSize { Normal, Large, Huge };
+double windowScale(WindowSize size); // 1, 1.5 or 2
+
 struct Settings {
     bool skipHelp = false;
     bool soundOn = true;
     bool musicOn = true;
     bool timerShown = true;
+    WindowSize windowSize = WindowSize::Normal; // a fifth field; files without it read as Normal
 };
 // Only the first line is read; fields that say nothing known keep their defaults.
 Settings parseSettings(const std::vector<std::string>& lines);

@@ -122,6 +122,16 @@ void Form1::createMenus()
     pair("Timer", "Show", "Hide", timermenu, &Form1::timermenu_Click);
     pair("Sound", "On", "Off", soundmenu, &Form1::soundmenu_Click);
     pair("Music", "On", "Off", musicmenu, &Form1::musicmenu_Click);
+    QMenu* sizes = settings->addMenu("Window Size");
+    const char* sizeNames[] = {"Normal", "Large (1.5\u00d7)", "Huge (2\u00d7)"};
+    for (int i = 0; i < 3; ++i) {
+        QAction* act = sizes->addAction(QString::fromUtf8(sizeNames[i]));
+        act->setCheckable(true);
+        act->setChecked(i == 0);
+        // The handler sets the marks itself, as for the pairs above.
+        connect(act, &QAction::triggered, this, [this, i] { windowsizemenu_Click(i); });
+        windowsizemenu.push_back(act);
+    }
 
     QMenu* aboutMenu = bar->addMenu("&About");
     about.push_back(aboutMenu->addAction("About Ravelnook", this, [this] { about_Click(0); }));
@@ -197,6 +207,8 @@ void Form1::Form_Load()
         }
         if (!s.timerShown)
             timermenu_Click(1);
+        windowSize_ = s.windowSize;
+        windowsizemenu[static_cast<size_t>(windowSize_)]->setChecked(true);
         ShowRandomTip();
     }
 
@@ -302,6 +314,7 @@ void Form1::Form_QueryUnload()
     s.soundOn = soundmenu[0]->isChecked();
     s.musicOn = musicmenu[0]->isChecked();
     s.timerShown = timermenu[0]->isChecked();
+    s.windowSize = windowSize_;
     std::string why;
     if (!writeFileSafely(playerPath("help.dat"), formatSettings(s), &why))
         qWarning("Ravelnook: could not write the settings to %s: %s", playerPath("help.dat").c_str(), why.c_str());
@@ -395,6 +408,70 @@ void Form1::musicmenu_Click(int index)
     sound->musicmenu_Click(index);
     for (int i = 0; i < 2; ++i)
         musicmenu[static_cast<size_t>(i)]->setChecked(sound->musicMenuChecked(i));
+}
+
+void Form1::windowsizemenu_Click(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    const auto chosen = static_cast<WindowSize>(index);
+    for (int i = 0; i < 3; ++i)
+        windowsizemenu[static_cast<size_t>(i)]->setChecked(i == index);
+    if (chosen == windowSize_)
+        return;
+    // Qt scales a whole process by one factor fixed at its start, so the window comes back
+    // at the new size in a fresh start of the program, where it was.
+    windowSize_ = chosen;
+    restartAt_ = resumePoint();
+    close();
+}
+
+ResumePoint Form1::resumePoint() const
+{
+    ResumePoint p;
+    p.explorer = currentExplorer;
+    if (shown(UserPic)) {
+        // The help panel waits below the window until it is opened.
+        const bool helpOpen = shown(helppic) && helppic->pos() == QPoint(0, 0);
+        p.screen = helpOpen ? ResumePoint::Screen::Help : ResumePoint::Screen::Title;
+        return p;
+    }
+    const bool onBoard = shown(board) || session.paused();
+    if (currentQuest <= 0 || (!shown(map) && !onBoard)) {
+        p.screen = ResumePoint::Screen::Quests;
+        return p;
+    }
+    p.quest = currentQuest;
+    p.screen = ResumePoint::Screen::Map;
+    if (shown(map))
+        return p;
+    if (rewardShown_) {
+        p.screen = ResumePoint::Screen::Reward;
+    } else if (currentPuzzle > 0 && !shown(winimage)) {
+        p.screen = ResumePoint::Screen::Puzzle;
+        p.puzzle = currentPuzzle;
+    }
+    return p;
+}
+
+void Form1::resumeAt(const ResumePoint& p)
+{
+    if (p.explorer > 0 && p.explorer < ComboSelectExp->count() && p.explorer != currentExplorer)
+        SelectExplorer(p.explorer);
+    if (p.screen == ResumePoint::Screen::Title)
+        return;
+    if (p.screen == ResumePoint::Screen::Help) {
+        DoHelp();
+        return;
+    }
+    ShowQuestList();
+    if (p.screen == ResumePoint::Screen::Quests || p.quest < 1 || p.quest > questCount)
+        return;
+    openQuest(p.quest);
+    if (p.screen == ResumePoint::Screen::Puzzle && p.puzzle >= 1 && p.puzzle <= static_cast<int>(puzzleRecords.size()))
+        StartPuzzle(p.puzzle);
+    else if (p.screen == ResumePoint::Screen::Reward && goalReached_)
+        showReward();
 }
 
 // ---------------------------------------------------------------------------------------------

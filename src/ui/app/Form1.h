@@ -2,6 +2,7 @@
 // The game's main window. It owns all game state and keeps the handler names of the game's design;
 // each handler reads the widgets, asks the core library, and writes the widgets back.
 #include "ui/app/Elements.h"
+#include "ui/app/ResumePoint.h"
 #include "platform/common/VbTimer.h"
 #include "platform/packs/cResDll.h"
 #include "rules/common/DataLocations.h"
@@ -16,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,14 @@ public:
     void timermenu_Click(int index);
     void soundmenu_Click(int index);
     void musicmenu_Click(int index);
+    // Normal, Large or Huge: stored, then the window restarts at that size where it was.
+    void windowsizemenu_Click(int index);
+    WindowSize windowSize() const { return windowSize_; }
+    // Where the window is now, and going back there after a restart.
+    ResumePoint resumePoint() const;
+    void resumeAt(const ResumePoint& p);
+    // Set when the window closed to come back at another size; main() starts it again.
+    const std::optional<ResumePoint>& restartAt() const { return restartAt_; }
 
     // ---- title panel, help
     void ShowTitleScreen();
@@ -238,6 +248,7 @@ public:
     std::vector<QAction*> timermenu;  // 0 Show, 1 Hide
     std::vector<QAction*> soundmenu;  // 0 On, 1 Off
     std::vector<QAction*> musicmenu;  // 0 On, 1 Off
+    std::vector<QAction*> windowsizemenu; // 0 Normal, 1 Large, 2 Huge
     std::vector<QAction*> about;      // 0 About, 1 How To Play, 2 Full Instructions
     std::vector<QAction*> CurrentExplorerMenu;
 
@@ -326,10 +337,16 @@ private:
     void reportSaveFailure(const std::string& path, const std::string& why);
     void reportUnreadablePlayerFile();
     QPixmap questBannerFor(int n, int kind);
+    // Opens a quest's map as its banner does, without the banner's sound.
+    void openQuest(int quest);
+    void showReward();
 
     AppServices services_;
     bool goalReached_ = false;
     bool shutDown_ = false;
+    WindowSize windowSize_ = WindowSize::Normal; // as chosen; the window shows it after a restart
+    std::optional<ResumePoint> restartAt_;
+    bool rewardShown_ = false; // the board holds the quest's reward picture
     std::unique_ptr<PlayerFileStore> playerFile_;
     bool lastSaveOk_ = true; // a failed save is told when the one before it had succeeded
     bool currentExplorerUnsaved_ = false; // curpl.dat waits for player.dat to hold the lines it points into

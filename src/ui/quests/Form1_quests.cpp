@@ -92,8 +92,13 @@ void Form1::QuestBox_Click(int index)
 {
     if (index <= 0 || index >= static_cast<int>(QuestBox.size()) || !QuestBox[static_cast<size_t>(index)]->hasPicture())
         return;
-    currentQuest = wholeNumber(QuestBox[static_cast<size_t>(index)]->tag);
     Playquest();
+    openQuest(wholeNumber(QuestBox[static_cast<size_t>(index)]->tag));
+}
+
+void Form1::openQuest(int quest)
+{
+    currentQuest = quest;
     const QPixmap banner = questBannerFor(currentQuest, 4);
     const std::string list = questPack->LoadDLLString(1);
     puzzleRecords = list.empty() ? std::vector<std::string>{} : split(list, ";");
@@ -112,6 +117,7 @@ void Form1::setGoalLook(bool reached)
 
 void Form1::BuildQuestMap()
 {
+    rewardShown_ = false;
     session.clearPause();
     showClock();
     ResetScoreLabels();
@@ -187,6 +193,7 @@ void Form1::BuildQuestMap()
 
 void Form1::StartPuzzle(int n)
 {
+    rewardShown_ = false;
     ClearBlocks();
     FadeOutMusic(5);
     session.startPuzzle();
@@ -230,13 +237,19 @@ void Form1::winimage_Click()
 void Form1::stepX_Click()
 {
     if (goalReached_) {
-        board->setPicture(QPixmap::fromImage(questPack->LoadDLLPicture(3, 4)));
-        board->show();
-        map->hide();
+        showReward();
         Playphoto();
     } else {
         services_.dialogs->message("You must complete all the steps of the quest first!", "Doh!");
     }
+}
+
+void Form1::showReward()
+{
+    board->setPicture(QPixmap::fromImage(questPack->LoadDLLPicture(3, 4)));
+    board->show();
+    map->hide();
+    rewardShown_ = true;
 }
 
 void Form1::Plaque_start_Click()

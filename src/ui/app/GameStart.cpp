@@ -1,0 +1,83 @@
+#include "ui/app/GameStart.h"
+
+#include "rules/common/TextFile.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace ravel {
+
+std::string programFolder(const char* argv0)
+{
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty())
+        return self.parent_path().string();
+    const std::filesystem::path given = std::filesystem::absolute(argv0 ? argv0 : "", ec);
+    return ec ? std::string(".") : given.parent_path().string();
+}
+
+std::optional<std::string> scaleFactorFor(const char* desktopValue, WindowSize size)
+{
+    if (size == WindowSize::Normal)
+        return std::nullopt;
+    double desktop = 1.0;
+    if (desktopValue && *desktopValue) {
+        const std::string_view text(desktopValue);
+        double v = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec == std::errc() && end == text.data() + text.size() && v > 0 && v <= 16)
+            desktop = v;
+    }
+    char out[32];
+    auto [end, ec] = std::to_chars(out, out + sizeof out, desktop * windowScale(size));
+    return std::string(out, ec == std::errc() ? end : out);
+}
+
+WindowScaleSetting::WindowScaleSetting(const std::string& settingsPath)
+{
+    if (const char* v = std::getenv("QT_SCALE_FACTOR"))
+        desktopValue_ = v;
+    auto lines = readLines(settingsPath);
+    if (!lines)
+        return;
+    const auto factor = scaleFactorFor(desktopValue_ ? desktopValue_->c_str() : nullptr, parseSettings(*lines).windowSize);
+    if (!factor)
+        return;
+    ::setenv("QT_SCALE_FACTOR", factor->c_str(), 1);
+    changed_ = true;
+}
+
+void WindowScaleSetting::restore()
+{
+    if (!changed_)
+        return;
+    changed_ = false;
+    if (desktopValue_)
+        ::setenv("QT_SCALE_FACTOR", desktopValue_->c_str(), 1);
+    else
+        ::unsetenv("QT_SCALE_FACTOR");
+}
+
+Game::Game(AppServices base)
+{
+    base.dialogs = &dialogs_;
+    base.sound = &sound_;
+    base.random = &random_;
+    base.shell = &shell_;
+    form_ = std::make_unique<Form1>(std::move(base));
+    dialogs_.setParentWindow(form_.get());
+}
+
+void Game::start(const std::optional<ResumePoint>& resume)
+{
+    form_->Form_Load();
+    form_->show();
+    if (resume)
+        form_->resumeAt(*resume);
+}
+
+} // namespace ravel

@@ -1,0 +1,115 @@
+// Settings > Window Size: the stored choice, the restart where the window was, and its argument.
+#include "GameFixture.h"
+#include "ui/app/GameStart.h"
+#include "ui/app/ResumePoint.h"
+
+#include <QAction>
+#include <QComboBox>
+
+using namespace ravel;
+using namespace ravel::testing;
+
+namespace {
+
+std::string quickRecords(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += (i ? ";" : "") + std::string("1,") + std::to_string(5 + i) + ",17,20-16";
+    return s;
+}
+
+} // namespace
+
+TEST(ResumePoint, ReadsOnlyWhatItWrites)
+{
+    using S = ResumePoint::Screen;
+    for (const ResumePoint& p : {ResumePoint{S::Title, 0, 0, 0}, ResumePoint{S::Help, 3, 0, 0},
+                                 ResumePoint{S::Quests, 1, 0, 0}, ResumePoint{S::Map, 2, 5, 0},
+                                 ResumePoint{S::Puzzle, 0, 4, 18}, ResumePoint{S::Reward, 9999, 1, 0}})
+        EXPECT_EQ(parseResumePoint(formatResumePoint(p)), p) << formatResumePoint(p);
+    EXPECT_EQ(formatResumePoint({S::Map, 2, 3, 0}), "--resume=map,2,3,0");
+    for (const char* bad : {"", "--resume=", "--resume=map", "--resume=map,1,2", "--resume=map,1,2,3,4",
+                            "--resume=Map,1,2,3", "--resume=map,-1,2,3", "--resume=map,1,2,10000",
+                            "--resume=map,1,2,3x", "--resume=map, 1,2,3", "-resume=map,1,2,3", "map,1,2,3",
+                            "--resume=map,99999999999999999999,1,1"})
+        EXPECT_FALSE(parseResumePoint(bad)) << bad;
+}
+
+TEST(WindowScale, SizeScalesOnTopOfTheDesktopFactor)
+{
+    struct Case {
+        const char* desktop;
+        WindowSize size;
+        std::optional<std::string> factor;
+    };
+    const Case cases[] = {
+        {nullptr, WindowSize::Normal, std::nullopt}, {"2", WindowSize::Normal, std::nullopt},
+        {nullptr, WindowSize::Large, "1.5"},         {nullptr, WindowSize::Huge, "2"},
+        {"2", WindowSize::Large, "3"},               {"1.25", WindowSize::Huge, "2.5"},
+        {"", WindowSize::Huge, "2"},                 {"abc", WindowSize::Large, "1.5"},
+        {"-2", WindowSize::Large, "1.5"},            {"0", WindowSize::Huge, "2"},
+        {"1e400", WindowSize::Huge, "2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scaleFactorFor(c.desktop, c.size), c.factor) << (c.desktop ? c.desktop : "unset");
+}
+
+TEST_F(GameTest, ChoosingASizeStoresItAndRestartsWhereTheWindowWas)
+{
+    for (int n = 1; n <= 2; ++n)
+        questPack(n, {quickRecords(4)});
+    writeData("player.dat", "None,\r\nAnn,\r\nBea,\r\n");
+    writeData("help.dat", "1,True,False,True\r\n"); // written before sizes existed
+    start();
+    EXPECT_EQ(form->windowSize(), WindowSize::Normal);
+    EXPECT_TRUE(form->windowsizemenu[0]->isChecked());
+    form->SelectExplorer(2);
+    form->ButStartGame_Click();
+    form->QuestBox_Click(2);
+    form->step_Click(3);
+    finishBuildUp();
+    form->PauseGame(); // a paused puzzle hides its board but is still the puzzle screen
+    ASSERT_EQ(form->resumePoint(), (ResumePoint{ResumePoint::Screen::Puzzle, 2, 2, 3}));
+
+    // The chosen size again changes nothing.
+    form->windowsizemenu[0]->trigger();
+    EXPECT_FALSE(form->shutDown());
+    EXPECT_TRUE(form->windowsizemenu[0]->isChecked());
+
+    form->windowsizemenu[2]->trigger();
+    EXPECT_TRUE(form->shutDown());
+    ASSERT_TRUE(form->restartAt());
+    EXPECT_EQ(*form->restartAt(), (ResumePoint{ResumePoint::Screen::Puzzle, 2, 2, 3}));
+    EXPECT_EQ(readData("help.dat"), "1,True,False,True,Huge\r\n");
+    EXPECT_TRUE(form->windowsizemenu[2]->isChecked() && !form->windowsizemenu[0]->isChecked());
+
+    const ResumePoint at = *form->restartAt();
+    form.reset();
+    start();
+    form->resumeAt(at);
+    EXPECT_EQ(form->windowSize(), WindowSize::Huge);
+    EXPECT_TRUE(form->windowsizemenu[2]->isChecked());
+    EXPECT_EQ(form->currentExplorer, 2);
+    EXPECT_EQ(form->currentQuest, 2);
+    EXPECT_EQ(form->currentPuzzle, 3);
+    EXPECT_TRUE(form->TimerPuzzleStart.enabled()); // the puzzle builds up afresh
+    finishBuildUp();
+    EXPECT_EQ(form->resumePoint(), at);
+}
+
+TEST_F(GameTest, EveryScreenComesBackAfterARestart)
+{
+    using S = ResumePoint::Screen;
+    questPack(1, {quickRecords(2)});
+    writeData("player.dat", "None,\r\nAnn,Q1-1,Q1-2,\r\n"); // Ann has done the whole quest
+    const ResumePoint points[] = {{S::Title, 1, 0, 0}, {S::Help, 1, 0, 0}, {S::Quests, 1, 0, 0},
+                                  {S::Map, 1, 1, 0},   {S::Puzzle, 1, 1, 2}, {S::Reward, 1, 1, 0}};
+    for (const ResumePoint& p : points) {
+        start();
+        form->resumeAt(p);
+        finishBuildUp();
+        EXPECT_EQ(form->resumePoint(), p) << formatResumePoint(p);
+        form.reset();
+    }
+}
