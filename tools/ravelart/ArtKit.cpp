@@ -822,4 +822,46 @@ bool save(const QImage& img, const QString& path, int quality)
     return true;
 }
 
+bool saveBmpWithAlpha(const QImage& img, const QString& path)
+{
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    const quint32 w = quint32(argb.width()), h = quint32(argb.height());
+    const quint32 pixelBytes = w * h * 4, infoSize = 108, offset = 14 + infoSize;
+    QByteArray out;
+    out.reserve(int(offset + pixelBytes));
+    auto u16 = [&](quint32 v) { out.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+    auto u32 = [&](quint32 v) { u16(v & 0xffff); u16(v >> 16); };
+    out.append("BM");
+    u32(offset + pixelBytes);
+    u32(0);
+    u32(offset);
+    u32(infoSize);
+    u32(w);
+    u32(h); // bottom-up rows, as most readers expect
+    u16(1);
+    u16(32);
+    u32(3); // bit fields
+    u32(pixelBytes);
+    u32(3780);
+    u32(3780);
+    u32(0);
+    u32(0);
+    for (quint32 mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
+        u32(mask);
+    u32(0x73524742); // sRGB
+    for (int i = 0; i < 12; ++i)
+        u32(0); // end points and gamma, unused for sRGB
+    for (int y = int(h) - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (quint32 x = 0; x < w; ++x)
+            u32(row[x]);
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size()) {
+        qWarning("ravelart: cannot write %s: %s", qPrintable(path), qPrintable(f.errorString()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace art

@@ -91,5 +91,9 @@ void button(QPainter& p, const QRectF& r, const QString& caption, bool hover, qr
 
 // Writes a picture in the format of the file name; false on failure.
 bool save(const QImage& img, const QString& path, int quality = 90);
+// Writes a 32-bit BMP that keeps the alpha channel (a BITMAPV4HEADER with an alpha mask), for
+// pictures whose corners must let the board show through. Readers that ignore the mask still see
+// the colours.
+bool saveBmpWithAlpha(const QImage& img, const QString& path);
 
 } // namespace art

@@ -1153,9 +1153,9 @@ void drawBanner(QPainter& p, const QString& key, const QString& title, int quest
 
 // ---- files -------------------------------------------------------------------------
 
-QImage render(QSizeF size, const std::function<void(QPainter&)>& draw)
+QImage render(QSizeF size, const std::function<void(QPainter&)>& draw, QColor ground = Qt::black)
 {
-    QImage img = canvas(size, 1, Qt::black);
+    QImage img = canvas(size, 1, ground);
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     draw(p);
@@ -1291,12 +1291,18 @@ int writeQuestArt(int quest, const QString& questDir, const QString& outDir)
             const int id = k.countString + 1 + v;
             const QString name = QString("block%1.bmp").arg(id);
             const uint32_t s = seed + uint32_t(id) * 101u;
-            out(name, render(size, [&](QPainter& p) {
-                if (target)
-                    drawTarget(p, size, theme.targetColor, v, s);
-                else
-                    drawBlock(p, size, theme.blocks[v], s);
-            }));
+            // Rounded corners stay see-through, so the board shows there and not a dark frame.
+            const QImage skin = render(
+                size,
+                [&](QPainter& p) {
+                    if (target)
+                        drawTarget(p, size, theme.targetColor, v, s);
+                    else
+                        drawBlock(p, size, theme.blocks[v], s);
+                },
+                Qt::transparent);
+            if (!saveBmpWithAlpha(skin, outDir + "/" + name))
+                ++failures;
             m << "custom " << id << " " << name << "\n";
         }
     }

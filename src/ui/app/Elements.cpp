@@ -99,7 +99,6 @@ void Panel::mousePressEvent(QMouseEvent* e)
 BlockWidget::BlockWidget(QWidget* parent, int index, bool vertical)
     : QWidget(parent), index_(index), vertical_(vertical)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BlockWidget::setPicture(const QPixmap& pixmap)
@@ -111,8 +110,11 @@ void BlockWidget::setPicture(const QPixmap& pixmap)
 void BlockWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(120, 90, 60));
-    if (!picture_.isNull())
+    // Skins may leave their corners see-through for the board beneath; a block without a skin
+    // still shows as a plain wooden slab.
+    if (picture_.isNull())
+        p.fillRect(rect(), QColor(120, 90, 60));
+    else
         p.drawPixmap(0, 0, picture_);
 }
 

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace ravel {
 
@@ -247,12 +248,29 @@ QPixmap Form1::questBannerFor(int n, int kind)
 
 void Form1::tell(const std::string& text)
 {
-    if (loaded_) {
+    if (loaded_ && untold_.empty() && windowHandle() && windowHandle()->isExposed()) {
         services_.dialogs->message(text, "Ravelnook");
         return;
     }
-    // Said once the window is up, not in the middle of start-up.
-    QTimer::singleShot(0, this, [this, text] { services_.dialogs->message(text, "Ravelnook"); });
+    // Said once the window is on screen, so the box opens over it rather than in a corner, and not
+    // in the middle of start-up.
+    untold_.push_back(text);
+    if (untold_.size() == 1)
+        QTimer::singleShot(0, this, [this] { tellWhenShown(100); });
+}
+
+void Form1::tellWhenShown(int triesLeft)
+{
+    const bool onScreen = windowHandle() && windowHandle()->isExposed();
+    if (!onScreen && triesLeft > 0 && !shutDown_) {
+        QTimer::singleShot(20, this, [this, triesLeft] { tellWhenShown(triesLeft - 1); });
+        return;
+    }
+    // A window that stays hidden or minimised still gets its messages, after two seconds.
+    const std::vector<std::string> messages = std::move(untold_);
+    untold_.clear();
+    for (const std::string& text : messages)
+        services_.dialogs->message(text, "Ravelnook");
 }
 
 void Form1::reportSaveFailure(const std::string& path, const std::string& why)
@@ -380,6 +398,7 @@ void Form1::about_Click(int index)
         } else {
             if (!formAbout_)
                 formAbout_ = new FormAbout(nullptr);
+            formAbout_->setScreen(screen()); // the centre of the game's own screen
             formAbout_->show();
         }
     } else if (index == 1) {

@@ -334,6 +334,7 @@ private:
     void showExplorers(const std::string& currentName);
     // A message box now, or once the window is up when start-up is still running.
     void tell(const std::string& text);
+    void tellWhenShown(int triesLeft);
     void reportSaveFailure(const std::string& path, const std::string& why);
     void reportUnreadablePlayerFile();
     QPixmap questBannerFor(int n, int kind);
@@ -351,6 +352,7 @@ private:
     bool lastSaveOk_ = true; // a failed save is told when the one before it had succeeded
     bool currentExplorerUnsaved_ = false; // curpl.dat waits for player.dat to hold the lines it points into
     bool loaded_ = false;
+    std::vector<std::string> untold_; // messages waiting for the window to be on screen
     QPointer<FormAbout> formAbout_;
     QPointer<FormTellAFriend> formTellAFriend_;
     QWidget* overlay_ = nullptr; // the focus ring and the hint, drawn over the blocks

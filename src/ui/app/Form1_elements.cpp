@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -241,16 +242,23 @@ void Form1::createCustomElement(std::string_view name, QWidget* parent, QRect re
         b->setGeometry(rect);
         (name == "ButCreateExp" ? ButCreateExp : ButDeleteExp) = b;
     } else if (name == "Label5") {
+        // The caption and its shadow, in the room between the check box and the Play button: the
+        // largest type up to 11 pixels in which the whole caption fits, whatever the font.
+        const QString caption = "Dont show help at startup";
+        constexpr int left = 120, room = 259 - 2 - left;
+        QFont f = parent->font();
+        for (int px = 11; px >= 8; --px) {
+            f.setPixelSize(px);
+            if (QFontMetricsF(f).horizontalAdvance(caption) + 1 <= room)
+                break;
+        }
         for (int i = 1; i >= 0; --i) {
-            auto* l = new QLabel("Dont show help at startup", parent);
-            l->setGeometry(i == 0 ? QRect(120, 480, 129, 17) : QRect(121, 481, 177, 17));
+            auto* l = new QLabel(caption, parent);
+            l->setFont(f);
+            l->setGeometry(left + i, 480 + i, room, 17);
             QPalette pal = l->palette();
             pal.setColor(QPalette::WindowText, i == 0 ? Qt::white : Qt::black);
             l->setPalette(pal);
-            // Small type so the caption fits the white label's 129 pixels.
-            QFont f = l->font();
-            f.setPixelSize(11);
-            l->setFont(f);
             Label5.insert(Label5.begin(), l);
         }
     } else if (name == "CheckHelp") {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QUrl>
 
 namespace ravel {
@@ -78,11 +79,28 @@ void FormAbout::showEvent(QShowEvent* event)
 
 void FormAbout::centreOnScreen()
 {
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QScreen* on = parentWidget() ? parentWidget()->screen() : screen();
+    if (!on)
+        on = QGuiApplication::primaryScreen();
+    if (!on)
         return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    // The whole frame is centred: the client area sits below the title bar by the frame's margins,
+    // which are known once the window system has framed the window.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
+    const QPoint corner = on->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+}
+
+bool FormAbout::event(QEvent* event)
+{
+    // The frame's size arrives after the first placement: centre again once, with it.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && placed_ && !framed_ &&
+        windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        framed_ = true;
+        centreOnScreen();
+    }
+    return QDialog::event(event);
 }
 
 } // namespace ravel

@@ -27,10 +27,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void centreOnScreen();
     bool placed_ = false;
+    bool framed_ = false;
 };
 
 } // namespace ravel

@@ -1,0 +1,106 @@
+// What the player sees: the help caption in full, blocks without a frame, boxes over the game.
+#include "GameFixture.h"
+#include "ui/app/DesktopServices.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace ravel;
+using namespace ravel::testing;
+
+TEST_F(GameTest, HelpCaptionReadsInFullInEitherFont)
+{
+    const QFont before = QApplication::font();
+    for (const char* family : {"DejaVu Sans", "Liberation Sans"}) {
+        SCOPED_TRACE(family);
+        QApplication::setFont(QFont(family));
+        start();
+        ASSERT_EQ(form->Label5.size(), 2u);
+        const QLabel* caption = form->Label5[0];
+        const QLabel* shadow = form->Label5[1];
+        for (const QLabel* l : {caption, shadow}) {
+            EXPECT_EQ(l->text(), "Dont show help at startup");
+            EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+            EXPECT_LT(l->geometry().right(), form->ButHelpPlay->geometry().left()); // clear of Play
+            EXPECT_GT(l->geometry().left(), form->CheckHelp->geometry().right());
+        }
+        EXPECT_EQ(shadow->geometry().topLeft(), caption->geometry().topLeft() + QPoint(1, 1));
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(shadow->palette().color(QPalette::WindowText), QColor(Qt::black));
+        form.reset();
+    }
+    QApplication::setFont(before);
+}
+
+TEST_F(GameTest, ShippedBlocksShowTheBoardAtTheirCorners)
+{
+    const QString shipped = QStringLiteral(RAVEL_BUILD_DIR) + "/data/";
+    ASSERT_TRUE(QFile::copy(shipped + "Q_1.pyx", QString::fromStdString(data("Q_1.pyx"))));
+    ASSERT_TRUE(QFile::copy(shipped + "pyxdat1.dll", QString::fromStdString(data("pyxdat1.dll"))));
+    start();
+    playPuzzle(1, 1);
+    const QImage boardOnly = form->board->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen = form->board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = onScreen.devicePixelRatio(), boardRatio = boardOnly.devicePixelRatio();
+    int blocks = 0;
+    for (const auto* arr : {&form->block, &form->blockv}) {
+        for (size_t i = 1; i < arr->size(); ++i) {
+            const BlockWidget* b = (*arr)[i];
+            if (!shown(b))
+                continue;
+            ++blocks;
+            // The outermost corner pixel lies outside the skin's rounded shape: the board shows.
+            const QPoint corner = b->geometry().topLeft();
+            const QColor want = boardOnly.pixelColor(QPoint(int(corner.x() * boardRatio), int(corner.y() * boardRatio)));
+            const QColor got = onScreen.pixelColor(QPoint(int(corner.x() * ratio), int(corner.y() * ratio)));
+            EXPECT_LE(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) +
+                          std::abs(want.blue() - got.blue()),
+                      24)
+                << "block " << i << " at " << corner.x() << "," << corner.y();
+        }
+    }
+    EXPECT_GT(blocks, 0);
+}
+
+TEST_F(GameTest, MessageBoxesOpenCentredOverTheGameWindow)
+{
+    start();
+    // Away from the screen's centre, so centring on the screen would not pass.
+    form->move(20, 30);
+    QTRY_COMPARE(form->pos(), QPoint(20, 30));
+    QtDialogs real;
+    real.setParentWindow(form.get());
+    QPoint boxCentre;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        boxCentre = box->frameGeometry().center();
+        box->close();
+    });
+    real.message("Your progress could not be saved.", "Ravelnook");
+    EXPECT_LE((boxCentre - form->frameGeometry().center()).manhattanLength(), 4)
+        << boxCentre.x() << "," << boxCentre.y();
+}
+
+TEST_F(GameTest, AMessageAtStartUpWaitsForTheWindowToBeOnScreen)
+{
+    // A player folder that cannot take player.dat: the start-up reports it.
+    QDir(QString::fromStdString(data("player.dat"))).mkpath(".");
+    AppServices s;
+    s.programDir = programDir;
+    s.dialogs = &dialogs;
+    s.sound = &lib;
+    s.random = &rng;
+    s.shell = &shell;
+    form = std::make_unique<Form1>(s);
+    form->Form_Load();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.shown.empty()); // not while the window is still unseen
+    form->show();
+    QTRY_VERIFY(!dialogs.shown.empty());
+    EXPECT_TRUE(form->windowHandle()->isExposed());
+}
