@@ -28,6 +28,7 @@ namespace {
 struct Usage {
     long ticks = 0;    // user + system clock ticks of the process
     long switches = 0; // voluntary + involuntary context switches of all threads
+    std::map<std::string, long> byThread; // the same, by thread name
 };
 
 Usage usage()
@@ -42,10 +43,16 @@ Usage usage()
             u.ticks += std::stol(field);
     for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         std::ifstream st(("/proc/self/task/" + task + "/status").toStdString());
-        std::string line;
-        while (std::getline(st, line))
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                u.switches += std::stol(line.substr(line.find(':') + 1));
+        std::string line, name;
+        while (std::getline(st, line)) {
+            if (line.rfind("Name:", 0) == 0)
+                name = line.substr(line.find_first_not_of(" \t", 5)) + " " + task.toStdString();
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+                const long n = std::stol(line.substr(line.find(':') + 1));
+                u.switches += n;
+                u.byThread[name] += n;
+            }
+        }
     }
     return u;
 }
@@ -84,11 +91,27 @@ void measure(const char* screen, int seconds, const std::function<void()>& enter
     const Usage a = usage();
     idle(seconds * 1000);
     const Usage b = usage();
-    std::printf("%-12s %8ld %14.1f\n", screen, b.ticks - a.ticks, double(b.switches - a.switches) / seconds);
+    // Threads that ended meanwhile take their counts with them: count by thread, those alive at the end.
+    long woke = 0;
+    for (const auto& [thread, n] : b.byThread) {
+        const auto before = a.byThread.find(thread);
+        woke += n - (before == a.byThread.end() ? 0 : before->second);
+    }
+    std::printf("%-12s %8ld %14.1f\n", screen, b.ticks - a.ticks, double(woke) / seconds);
     if (timerCount) {
         timerCount->active = false;
         for (const auto& [who, n] : timerCount->fired)
             std::printf("    %5d timer events: %s\n", n, qPrintable(who));
+        for (const auto& [thread, n] : b.byThread) {
+            const auto before = a.byThread.find(thread);
+            const long threadWoke = n - (before == a.byThread.end() ? 0 : before->second);
+            if (threadWoke > 0)
+                std::printf("    %5ld wake-ups of thread %s%s\n", threadWoke, thread.c_str(),
+                            before == a.byThread.end() ? " (started meanwhile)" : "");
+        }
+        for (const auto& [thread, n] : a.byThread)
+            if (!b.byThread.count(thread))
+                std::printf("          thread %s ended meanwhile\n", thread.c_str());
     }
     std::fflush(stdout);
 }

@@ -12,6 +12,7 @@
 #include "rules/packs/PeWriter.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -102,6 +104,16 @@ protected:
         form->Form_Load();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Runs the event loop until the condition holds, for at most two seconds.
+    static bool waitUntil(const std::function<bool()>& condition, int ms = 2000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < ms)
+            QTest::qWait(5);
+        return condition();
     }
 
     // Runs the build-up to its end.

@@ -129,6 +129,7 @@ TEST_F(PlayerDataTest, PlayerFileThatCannotBeReadIsLeftAsItWasAndSaidOnce)
         const auto type = fs::symlink_status(data("player.dat")).type();
 
         start();
+        waitUntil([&] { return !dialogs.shown.empty(); });
         QTest::qWait(10);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_NE(dialogs.shown[0].first.find(data("player.dat")), std::string::npos) << dialogs.shown[0].first;
@@ -159,6 +160,7 @@ TEST_F(PlayerDataTest, PlayerFileWithoutReadPermissionIsLeftAsItWas)
     writeData("player.dat", "None,\r\nAnna,Q1-1,\r\n");
     ::chmod(data("player.dat").c_str(), 0200);
     start();
+    waitUntil([&] { return !dialogs.shown.empty(); });
     QTest::qWait(10);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].first.find("Permission denied"), std::string::npos);

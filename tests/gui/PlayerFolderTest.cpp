@@ -121,6 +121,7 @@ TEST_F(SplitFoldersTest, AFolderThatCannotBeMadeIsReportedByItsName)
     shippedPack(1, {"1,1,17,20-15"});
     std::ofstream(programDir + "/home") << "in the way";
     startSplit();
+    waitUntil([&] { return !dialogs.shown.empty(); });
     QTest::qWait(20);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].first.find(home), std::string::npos) << dialogs.shown[0].first;

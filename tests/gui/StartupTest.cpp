@@ -135,6 +135,7 @@ TEST_F(GameTest, UnwritableDataFolderIsReportedOnceAndNothingIsLost)
     QDir(dir.path()).rmdir("data");
     std::ofstream(programDir + "/data") << "keep me";
     start();
+    waitUntil([&] { return !dialogs.shown.empty(); });
     QTest::qWait(20);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     // The message names the file and why it could not be written.

@@ -71,7 +71,7 @@ TEST_F(GameTest, MessageBoxesOpenCentredOverTheGameWindow)
     start();
     // Away from the screen's centre, so centring on the screen would not pass.
     form->move(20, 30);
-    QTRY_COMPARE(form->pos(), QPoint(20, 30));
+    ASSERT_TRUE(waitUntil([&] { return form->pos() == QPoint(20, 30); }));
     QtDialogs real;
     real.setParentWindow(form.get());
     QPoint boxCentre;
@@ -101,6 +101,6 @@ TEST_F(GameTest, AMessageAtStartUpWaitsForTheWindowToBeOnScreen)
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.empty()); // not while the window is still unseen
     form->show();
-    QTRY_VERIFY(!dialogs.shown.empty());
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.shown.empty(); }));
     EXPECT_TRUE(form->windowHandle()->isExposed());
 }
