@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -57,11 +58,18 @@ int main(int argc, char** argv)
 {
     if (argc < 3)
         return 2;
+    const bool bare = std::string(argv[1]) == "bare";
+    // The game starts as its main() does; the baseline with Qt's defaults.
+    std::optional<ravel::StartEnvironment> environment;
+    if (!bare)
+        environment.emplace("");
     QApplication app(argc, argv);
+    if (environment)
+        environment->restore();
     FirstFrame frame;
     frame.startNs = std::stoll(argv[2]);
 
-    if (std::string(argv[1]) == "bare") {
+    if (bare) {
         QMainWindow bare;
         bare.menuBar()->addMenu("Main");
         auto* client = new QWidget(&bare);

@@ -1,12 +1,10 @@
 // Idle cost of the game on each screen, beside a bare Qt window with a menu bar in the same run.
 // For each screen the program idles for a while and reports the CPU ticks it used and how often
 // its threads woke (context switches of all threads), per second.
-// Usage: app_idle [SECONDS [--why]] (run under a real X server, e.g. Xvfb, for real round trips);
-// --why also lists the timers that fired on each screen.
-#include "platform/audio/SdlSoundLibrary.h"
-#include "rules/common/GeneralFunctions.h"
-#include "ui/app/DesktopServices.h"
-#include "ui/app/Form1.h"
+// Usage: app_idle [SECONDS] [--why] [--music] (run under a real X server, e.g. Xvfb, for real
+// round trips). --why lists the timers that fired and the threads that woke on each screen;
+// --music measures with the music on (off by default: playing music is work, not idling).
+#include "ui/app/GameStart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,7 +70,8 @@ struct TimerCount : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (active && event->type() == QEvent::Timer) {
-            QObject* owner = watched->parent() ? watched->parent() : watched;
+            // A QTimer inside a named object (a game timer) is shown by that object's name.
+            QObject* owner = watched->objectName().isEmpty() && watched->parent() ? watched->parent() : watched;
             fired[QString("%1 %2").arg(owner->metaObject()->className(), owner->objectName())]++;
         }
         return false;
@@ -83,7 +82,7 @@ TimerCount* timerCount = nullptr;
 void measure(const char* screen, int seconds, const std::function<void()>& enter)
 {
     enter();
-    idle(500); // let the screen settle
+    idle(5000); // let the screen settle, and the sound device close when nothing plays
     if (timerCount) {
         timerCount->fired.clear();
         timerCount->active = true;
@@ -120,10 +119,23 @@ void measure(const char* screen, int seconds, const std::function<void()>& enter
 
 int main(int argc, char** argv)
 {
+    // As the game's main() starts (its settings here are written below: no window size).
+    ravel::StartEnvironment environment("");
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    environment.restore();
+    int seconds = 10;
+    bool why = false, musicOn = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--why")
+            why = true;
+        else if (arg == "--music")
+            musicOn = true;
+        else
+            seconds = std::max(1, std::atoi(argv[i]));
+    }
     TimerCount counter;
-    if (argc > 2 && std::string(argv[2]) == "--why") {
+    if (why) {
         timerCount = &counter;
         app.installEventFilter(&counter);
     }
@@ -148,23 +160,15 @@ int main(int argc, char** argv)
     {
         QFile settings(dir.path() + "/data/help.dat");
         settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        settings.write("1,True,True,True\r\n");
+        settings.write(musicOn ? "1,True,True,True\r\n" : "1,True,False,True\r\n");
     }
 
-    ravel::QtDialogs dialogs;
-    ravel::SdlSoundLibrary sound;
-    ravel::ClockRandom random;
-    ravel::DesktopShellOpener shell;
     ravel::AppServices services;
     services.programDir = dir.path().toStdString();
-    services.dialogs = &dialogs;
-    services.sound = &sound;
-    services.random = &random;
-    services.shell = &shell;
-    ravel::Form1 form(services);
-    form.Form_Load();
+    ravel::Game game(std::move(services));
+    ravel::Form1& form = game.window();
 
-    measure("title", seconds, [&] { form.show(); });
+    measure("title", seconds, [&] { game.start(); });
     measure("help", seconds, [&] { form.DoHelp(); });
     measure("quest list", seconds, [&] {
         form.helppic->hide();
@@ -173,7 +177,7 @@ int main(int argc, char** argv)
     measure("map", seconds, [&] { form.QuestBox_Click(1); });
     measure("puzzle", seconds, [&] {
         form.StartPuzzle(1);
-        idle(8000); // the build-up
+        idle(11000); // the build-up, and the plaque that goes after ten seconds
     });
     measure("clock", seconds, [&] { form.SetTimer(); });
     measure("paused", seconds, [&] { form.PauseGame(); });

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -320,6 +323,75 @@ TEST_F(SdlAudioTest, NothingHappensBeforeStartOrWithoutADriver)
         EXPECT_FALSE(lib.FSOUND_Init(44100, 32, kFSOUND_INIT_GLOBALFOCUS));
     }
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+}
+
+// Threads of this process whose name starts with SDLAudio (the mixer's and the device watcher's).
+int sdlAudioThreads()
+{
+    int n = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        n += name.rfind("SDLAudio", 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+void runEventsFor(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        sleepMs(5);
+    }
+}
+
+TEST_F(SdlAudioTest, AnIdleDeviceIsClosedAndTheNextSoundOpensItAgain)
+{
+    makeBank();
+    makePieceOne(0.6);
+    SdlSoundLibrary lib;
+    lib.setIdleCloseDelayMs(150);
+    ASSERT_TRUE(lib.FSOUND_Init(44100, 32, kFSOUND_INIT_GLOBALFOCUS));
+    const SoundHandle bank = lib.FMUSIC_LoadSong(path("data/ravel.fsb"));
+    const SoundHandle click = lib.FMUSIC_GetSample(bank, 0);
+    const SoundHandle piece = lib.FSOUND_Stream_Open(path("data/int.dat"), kFSOUND_2D, 0, 0);
+    ASSERT_NE(click, 0u);
+    ASSERT_NE(piece, 0u);
+    lib.FSOUND_SetVolume(kMusicChannel, 128);
+
+    // A piece that plays keeps the device open past the delay; stopped, it lets it go.
+    lib.FSOUND_Stream_Play(kMusicChannel, piece);
+    runEventsFor(300);
+    EXPECT_TRUE(lib.deviceOpen());
+    lib.FSOUND_Stream_Stop(piece);
+    const int stoppedAt = lib.FSOUND_Stream_GetPosition(piece);
+    EXPECT_GT(stoppedAt, 200);
+    runEventsFor(400);
+    EXPECT_FALSE(lib.deviceOpen());
+    EXPECT_EQ(sdlAudioThreads(), 0); // nothing left to wake
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // What needs no device still answers.
+    EXPECT_EQ(lib.FSOUND_Stream_GetPosition(piece), stoppedAt);
+    EXPECT_NEAR(lib.FSOUND_Stream_GetLengthMs(piece), 600, 30);
+    EXPECT_TRUE(lib.FSOUND_SetVolume(kMusicChannel, 255));
+    EXPECT_FALSE(lib.deviceOpen());
+
+    // The next effect opens the device again and is heard.
+    EXPECT_GE(lib.FSOUND_PlaySound(kFSOUND_FREE, click), 0);
+    EXPECT_TRUE(lib.deviceOpen());
+    sleepMs(300);
+    lib.FSOUND_Stream_Play(kMusicChannel, piece); // goes on from where it stopped
+    EXPECT_GE(lib.FSOUND_Stream_GetPosition(piece), stoppedAt);
+    sleepMs(100);
+    lib.FSOUND_Close();
+    const Capture c = readCapture(); // the second device session
+    EXPECT_GT(c.peak(), 10000);
+    Capture clickOnly = c;
+    clickOnly.left.resize(std::min<std::size_t>(c.left.size(), 44100 / 5));
+    EXPECT_NEAR(clickOnly.frequency(), 440, 40);
+    EXPECT_FALSE(lib.deviceOpen());
 }
 
 } // namespace

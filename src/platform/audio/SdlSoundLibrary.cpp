@@ -3,6 +3,9 @@
 #include "rules/audio/FsbBank.h"
 #include "rules/audio/WavFile.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -48,9 +51,11 @@ bool SdlSoundLibrary::audioSubsystem()
     const std::uint64_t now = SDL_GetTicks64();
     if (lastInitAttempt_ != 0 && now - lastInitAttempt_ < kInitRetryMs)
         return false;
-    lastInitAttempt_ = now == 0 ? 1 : now;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        lastInitAttempt_ = now == 0 ? 1 : now; // only a failure waits before the next try
         return false;
+    }
+    lastInitAttempt_ = 0;
     subsystemOurs_ = true;
     return true;
 }
@@ -63,9 +68,9 @@ int SdlSoundLibrary::FSOUND_GetNumDrivers()
     const char* driver = SDL_GetCurrentAudioDriver();
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0))
         n = std::max(n, 1);
-    if (n <= 0 && subsystemOurs_ && !open_) {
-        // Nothing to play on: let the audio subsystem go, and with it the thread that watches
-        // for devices (it wakes ten times a second). A later call asks again.
+    if ((n <= 0 || suspended_) && subsystemOurs_ && !deviceOpen()) {
+        // Nothing to play on, or nothing playing: let the audio subsystem go, and with it the
+        // thread that watches for devices (it wakes ten times a second). A later call asks again.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemOurs_ = false;
     }
@@ -85,15 +90,110 @@ bool SdlSoundLibrary::FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned
     if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
         return false;
     Mix_Init(MIX_INIT_OGG);
+    mixRate_ = mixRate;
+    channelsWanted_ = maxSoftwareChannels;
     channels_ = Mix_AllocateChannels(maxSoftwareChannels);
     Mix_VolumeMusic(MIX_MAX_VOLUME);
+    volumes_.clear();
     open_ = true;
+    suspended_ = false;
+    armIdleClose();
     return true;
+}
+
+bool SdlSoundLibrary::device()
+{
+    if (!open_)
+        return false;
+    if (!suspended_)
+        return true;
+    if (!audioSubsystem() || Mix_OpenAudioDevice(mixRate_, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
+        return false;
+    channels_ = Mix_AllocateChannels(channelsWanted_);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    for (const auto& [channel, volume] : volumes_) {
+        if (channel == kMusicChannel)
+            Mix_VolumeMusic(volume);
+        else if (channel < channels_)
+            Mix_Volume(channel, volume);
+    }
+    suspended_ = false;
+    return true;
+}
+
+Mix_Chunk* SdlSoundLibrary::chunk(SoundHandle h)
+{
+    auto it = samples_.find(h);
+    if (it == samples_.end())
+        return nullptr;
+    if (!it->second) {
+        // Converted again for the reopened device, from the bank's own bytes.
+        const auto& wav = sampleWavs_[h];
+        it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    }
+    return it->second;
+}
+
+Mix_Music* SdlSoundLibrary::music(Stream& s)
+{
+    if (!s.music) {
+        struct stat st {};
+        if (::stat(s.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            static_cast<std::uintmax_t>(st.st_size) > kMaxSoundFileBytes)
+            return nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(s.path.c_str(), "rb"))
+            s.music = Mix_LoadMUS_RW(rw, 1);
+    }
+    return s.music;
+}
+
+void SdlSoundLibrary::armIdleClose()
+{
+    if (idleCloseMs_ <= 0 || !QCoreApplication::instance())
+        return;
+    if (!idleTimer_) {
+        idleTimer_ = std::make_unique<QTimer>();
+        idleTimer_->setSingleShot(true);
+        QObject::connect(idleTimer_.get(), &QTimer::timeout, [this] { closeWhenIdle(); });
+    }
+    idleTimer_->start(idleCloseMs_);
+}
+
+void SdlSoundLibrary::closeWhenIdle()
+{
+    if (!deviceOpen())
+        return;
+    refresh();
+    if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+        armIdleClose(); // looked at again later; the audio thread is busy anyway
+        return;
+    }
+    suspend();
+}
+
+void SdlSoundLibrary::suspend()
+{
+    for (auto& [h, s] : streams_) {
+        if (s.music)
+            Mix_FreeMusic(s.music);
+        s.music = nullptr;
+    }
+    for (auto& [h, c] : samples_) {
+        if (c)
+            Mix_FreeChunk(c);
+        c = nullptr;
+    }
+    Mix_CloseAudio();
+    suspended_ = true;
+    if (subsystemOurs_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemOurs_ = false;
+    }
 }
 
 SoundHandle SdlSoundLibrary::FMUSIC_LoadSong(const std::string& path)
 {
-    if (!open_)
+    if (!device())
         return 0;
     const FsbBank bank = readFsbBankFile(path);
     if (bank.samples.empty())
@@ -103,18 +203,20 @@ SoundHandle SdlSoundLibrary::FMUSIC_LoadSong(const std::string& path)
         SoundHandle h = 0;
         if (s.usable && s.frameCount() > 0) {
             const std::vector<std::uint8_t> body = s.wavBody();
-            const std::vector<std::uint8_t> wav = makeWav(s.rate, s.channels, s.bits, body);
+            std::vector<std::uint8_t> wav = makeWav(s.rate, s.channels, s.bits, body);
             // The mixer converts the WAV to the device's format into a buffer of its own.
-            Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-            if (chunk) {
+            Mix_Chunk* converted = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+            if (converted) {
                 h = next_++;
-                samples_[h] = chunk;
+                samples_[h] = converted;
+                sampleWavs_[h] = std::move(wav);
             }
         }
         handles.push_back(h);
     }
     const SoundHandle bankHandle = next_++;
     banks_[bankHandle] = std::move(handles);
+    armIdleClose();
     return bankHandle;
 }
 
@@ -128,36 +230,30 @@ SoundHandle SdlSoundLibrary::FMUSIC_GetSample(SoundHandle bank, int sampleNo)
 
 int SdlSoundLibrary::FSOUND_PlaySound(int channel, SoundHandle sample)
 {
-    auto it = samples_.find(sample);
-    if (!open_ || it == samples_.end())
+    if (!open_ || !samples_.count(sample) || !device())
         return -1;
-    if (channel >= channels_)
+    Mix_Chunk* c = chunk(sample);
+    if (!c || channel >= channels_)
         return -1;
-    return Mix_PlayChannel(channel < 0 ? -1 : channel, it->second, 0);
+    armIdleClose();
+    return Mix_PlayChannel(channel < 0 ? -1 : channel, c, 0);
 }
 
 SoundHandle SdlSoundLibrary::FSOUND_Stream_Open(const std::string& path, unsigned, int, int)
 {
-    if (!open_)
+    if (!device())
         return 0;
-    // Only a regular file of sane size: a FIFO would block the window, and a huge file makes the
-    // mixer's format probes read for seconds.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) > kMaxSoundFileBytes)
-        return 0;
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw)
-        return 0;
-    // The type comes from the content: the pieces carry a ".dat" name.
-    Mix_Music* music = Mix_LoadMUS_RW(rw, 1);
-    if (!music)
-        return 0;
+    // Only a regular file of sane size (a FIFO would block the window, and a huge file makes the
+    // mixer's format probes read for seconds); the type comes from the content, as the pieces
+    // carry a ".dat" name.
     Stream s;
-    s.music = music;
-    s.lengthMs = toMs(Mix_MusicDuration(music));
+    s.path = path;
+    if (!music(s))
+        return 0;
+    s.lengthMs = toMs(Mix_MusicDuration(s.music));
     const SoundHandle h = next_++;
     streams_[h] = s;
+    armIdleClose();
     return h;
 }
 
@@ -188,8 +284,9 @@ int SdlSoundLibrary::livePositionMs(const Stream& s) const
 int SdlSoundLibrary::FSOUND_Stream_Play(int channel, SoundHandle h)
 {
     Stream* s = stream(h);
-    if (!open_ || !s)
+    if (!open_ || !s || !device() || !music(*s))
         return -1;
+    armIdleClose();
     refresh();
     if (active_ == h)
         return channel;
@@ -210,14 +307,22 @@ int SdlSoundLibrary::FSOUND_Stream_Play(int channel, SoundHandle h)
 
 bool SdlSoundLibrary::FSOUND_SetVolume(int channel, int volume)
 {
-    if (!open_)
+    if (!open_ || (channel != kMusicChannel && channel >= channels_))
         return false;
+    // Kept, so a device opened again after an idle close plays at the same volumes.
+    const int mixer = mixerVolume(volume);
+    if (channel != kMusicChannel && channel < 0) {
+        for (auto it = volumes_.begin(); it != volumes_.end();)
+            it = it->first == kMusicChannel ? std::next(it) : volumes_.erase(it);
+        channel = -1;
+    }
+    volumes_[channel] = mixer;
+    if (suspended_)
+        return true;
     if (channel == kMusicChannel)
-        Mix_VolumeMusic(mixerVolume(volume));
-    else if (channel < channels_)
-        Mix_Volume(channel < 0 ? -1 : channel, mixerVolume(volume));
+        Mix_VolumeMusic(mixer);
     else
-        return false;
+        Mix_Volume(channel, mixer);
     return true;
 }
 
@@ -244,7 +349,8 @@ bool SdlSoundLibrary::FSOUND_Stream_Close(SoundHandle h)
         active_ = 0;
         Mix_HaltMusic();
     }
-    Mix_FreeMusic(s->music);
+    if (s->music)
+        Mix_FreeMusic(s->music);
     streams_.erase(h);
     return true;
 }
@@ -297,20 +403,30 @@ int SdlSoundLibrary::FSOUND_Stream_GetLengthMs(SoundHandle h)
 
 void SdlSoundLibrary::FSOUND_Close()
 {
+    if (idleTimer_)
+        idleTimer_->stop();
     if (open_) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        if (!suspended_) {
+            Mix_HaltMusic();
+            Mix_HaltChannel(-1);
+        }
         for (auto& [h, s] : streams_)
-            Mix_FreeMusic(s.music);
-        for (auto& [h, chunk] : samples_)
-            Mix_FreeChunk(chunk);
+            if (s.music)
+                Mix_FreeMusic(s.music);
+        for (auto& [h, c] : samples_)
+            if (c)
+                Mix_FreeChunk(c);
         streams_.clear();
         samples_.clear();
+        sampleWavs_.clear();
         banks_.clear();
+        volumes_.clear();
         active_ = 0;
-        Mix_CloseAudio();
+        if (!suspended_)
+            Mix_CloseAudio();
         Mix_Quit();
         open_ = false;
+        suspended_ = false;
     }
     if (subsystemOurs_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

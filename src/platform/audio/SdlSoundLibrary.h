@@ -10,11 +10,18 @@
 //   A stream reports time == length only once it has really played to its end; a stream
 //   that was stopped keeps the position where it stopped and goes on from there.
 // - Volume 0..255 maps to the mixer's 0..128; values outside count as the nearest end.
+// - Idle: once nothing has sounded for a while (effects done, no music), the device is closed and
+//   SDL's audio released, so no audio thread wakes while the game sits still; the next sound opens
+//   it again. Handles, volumes and stream positions carry over. Needs a Qt event loop to notice.
 #include "rules/audio/SoundLibrary.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
+
+class QTimer;
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -47,15 +54,28 @@ public:
     // Mixer volume (0..128) that a library volume sets.
     static int mixerVolume(int volume);
 
+    // How long the device stays open with nothing to play (default 4 s); 0 keeps it open.
+    void setIdleCloseDelayMs(int ms) { idleCloseMs_ = ms; }
+    // Whether the output device is open now (false before start, after close, and while idle).
+    bool deviceOpen() const { return open_ && !suspended_; }
+
 private:
     struct Stream {
-        Mix_Music* music = nullptr;
+        std::string path;          // to load it again after the device was closed while idle
+        Mix_Music* music = nullptr; // null while the device is closed
         int lengthMs = 0;
         int positionMs = 0; // while not on the music channel
         bool finished = false;
     };
 
     bool audioSubsystem();
+    // Opens the device again after an idle close; false when it cannot be had now.
+    bool device();
+    Mix_Chunk* chunk(SoundHandle h);
+    Mix_Music* music(Stream& s);
+    void armIdleClose();
+    void closeWhenIdle();
+    void suspend();
     // Notices that the stream on the music channel has played to its end.
     void refresh();
     Stream* stream(SoundHandle h);
@@ -64,7 +84,14 @@ private:
     bool subsystemOurs_ = false;
     std::uint64_t lastInitAttempt_ = 0;
     bool open_ = false;
+    bool suspended_ = false;
+    int mixRate_ = 0;
+    int channelsWanted_ = 0;
     int channels_ = 0;
+    int idleCloseMs_ = 4000;
+    std::unique_ptr<QTimer> idleTimer_;
+    std::map<int, int> volumes_; // channel (-1 all, kMusicChannel music) -> mixer volume
+    std::map<SoundHandle, std::vector<std::uint8_t>> sampleWavs_;
     SoundHandle next_ = 1;
     SoundHandle active_ = 0; // stream we started on the music channel and have not stopped
     std::map<SoundHandle, Stream> streams_;

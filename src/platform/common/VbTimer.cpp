@@ -15,6 +15,7 @@ VbTimer::VbTimer(int intervalMs, bool enabled, std::string tag, QObject* parent)
     : QObject(parent), interval_(intervalMs), enabled_(false), tag_(std::move(tag))
 {
     timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setParent(this); // so a tick can be traced to the timer's name
     connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
     setEnabled(enabled);
 }

@@ -155,6 +155,11 @@ void Form1::wireTimers()
     TimerOggFadeIn.onTick([this] { sound->TimerOggFadeIn_Timer(); });
     Timer_MusicRestart.onTick([this] { sound->Timer_MusicRestart_Timer(); });
     TimerHint.onTick([this] { TimerHint_Timer(); });
+    for (auto [t, name] : {std::pair{&Timer, "Timer"}, {&TimerPuzzleStart, "TimerPuzzleStart"}, {&StepTime, "StepTime"},
+                           {&TimerWin, "TimerWin"}, {&Timer_plaque, "Timer_plaque"}, {&TimerOggFade, "TimerOggFade"},
+                           {&TimerOggFadeIn, "TimerOggFadeIn"}, {&Timer_MusicRestart, "Timer_MusicRestart"},
+                           {&TimerHint, "TimerHint"}})
+        t->setObjectName(name);
 }
 
 // ---------------------------------------------------------------------------------------------

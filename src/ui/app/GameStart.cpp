@@ -37,29 +37,33 @@ std::optional<std::string> scaleFactorFor(const char* desktopValue, WindowSize s
     return std::string(out, ec == std::errc() ? end : out);
 }
 
-WindowScaleSetting::WindowScaleSetting(const std::string& settingsPath)
+StartEnvironment::StartEnvironment(const std::string& settingsPath)
 {
-    if (const char* v = std::getenv("QT_SCALE_FACTOR"))
-        desktopValue_ = v;
+    if (!std::getenv("QT_XCB_NO_MITSHM"))
+        set("QT_XCB_NO_MITSHM", "1");
     auto lines = readLines(settingsPath);
     if (!lines)
         return;
-    const auto factor = scaleFactorFor(desktopValue_ ? desktopValue_->c_str() : nullptr, parseSettings(*lines).windowSize);
-    if (!factor)
-        return;
-    ::setenv("QT_SCALE_FACTOR", factor->c_str(), 1);
-    changed_ = true;
+    if (const auto factor = scaleFactorFor(std::getenv("QT_SCALE_FACTOR"), parseSettings(*lines).windowSize))
+        set("QT_SCALE_FACTOR", *factor);
 }
 
-void WindowScaleSetting::restore()
+void StartEnvironment::set(const char* name, const std::string& value)
 {
-    if (!changed_)
-        return;
-    changed_ = false;
-    if (desktopValue_)
-        ::setenv("QT_SCALE_FACTOR", desktopValue_->c_str(), 1);
-    else
-        ::unsetenv("QT_SCALE_FACTOR");
+    const char* before = std::getenv(name);
+    saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+    ::setenv(name, value.c_str(), 1);
+}
+
+void StartEnvironment::restore()
+{
+    for (const auto& [name, before] : saved_) {
+        if (before)
+            ::setenv(name.c_str(), before->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    saved_.clear();
 }
 
 Game::Game(AppServices base)

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ravel {
 
@@ -21,17 +23,21 @@ std::string programFolder(const char* argv0);
 // positive number counts as 1); nothing when the size is Normal.
 std::optional<std::string> scaleFactorFor(const char* desktopValue, WindowSize size);
 
-// Scales the coming QApplication by the window size in the player's settings. restore() puts the
-// desktop's value back once the application exists, so programs the game opens are not scaled and
-// a restart starts from the desktop's value again.
-class WindowScaleSetting {
+// Environment values the coming QApplication reads once, at its construction:
+// - QT_SCALE_FACTOR for the window size in the player's settings, on top of the desktop's value;
+// - QT_XCB_NO_MITSHM, unless the desktop set it: sharing each frame through MIT-SHM costs a round
+//   trip to the X server that wakes two threads, once a second for the clock; for a window this
+//   small, sending the pixels costs less.
+// restore() puts the desktop's own values back once the application exists, so programs the game
+// opens do not inherit them and a restart starts from the desktop's values again.
+class StartEnvironment {
 public:
-    explicit WindowScaleSetting(const std::string& settingsPath);
+    explicit StartEnvironment(const std::string& settingsPath);
     void restore();
 
 private:
-    std::optional<std::string> desktopValue_;
-    bool changed_ = false;
+    void set(const char* name, const std::string& value);
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 // The window and the real services it reaches through.

@@ -61,9 +61,9 @@ int main(int argc, char** argv)
     std::optional<ravel::ResumePoint> restartAt;
     {
         // The window size scales the whole application, so it is set before the application exists.
-        ravel::WindowScaleSetting scale(locations.playerFile("help.dat"));
+        ravel::StartEnvironment environment(locations.playerFile("help.dat"));
         QApplication app(argc, argv);
-        scale.restore();
+        environment.restore();
         // The application name is the window's class on X11; the desktop file name its id on Wayland.
         // Both match the installed desktop file, so docks group the window under the game's icon.
         QApplication::setApplicationName(RAVEL_APP_ID);

@@ -169,6 +169,7 @@ HoverButton::HoverButton(QWidget* parent, const QString& name)
       probe_(&HoverButton::widgetUnderPointer)
 {
     setObjectName(name);
+    timer_->setObjectName(name + QStringLiteral(".Timer"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
