@@ -44,12 +44,22 @@ void cResDll::setDLLName(const std::string& path)
 {
     module_.reset();
     path_ = path;
-    module_ = pe::ResourceModule::fromFile(path);
+    read_ = false;
+}
+
+const pe::ResourceModule* cResDll::module() const
+{
+    // Read on first use: switching packs costs nothing until something is asked of the pack.
+    if (!read_) {
+        read_ = true;
+        module_ = pe::ResourceModule::fromFile(path_);
+    }
+    return module_ ? &*module_ : nullptr;
 }
 
 QImage cResDll::LoadDLLPicture(int number, int kind) const
 {
-    if (number < 1 || !module_)
+    if (number < 1 || !module())
         return {};
     switch (kind) {
     case kPictureBitmap:
@@ -74,7 +84,7 @@ QImage cResDll::PictureFromBitmap(int number) const
     auto id = resourceNumber(number);
     if (!id)
         return {};
-    auto dib = module_->findData(pe::ResId::fromNumber(pe::RT_BITMAP), pe::ResId::fromNumber(*id));
+    auto dib = module()->findData(pe::ResId::fromNumber(pe::RT_BITMAP), pe::ResId::fromNumber(*id));
     if (!dib)
         return {};
     auto file = pe::bmpFileFromDib(*dib);
@@ -89,7 +99,7 @@ QImage cResDll::PictureFromIcon(int number, bool cursor) const
     if (!id)
         return {};
     // The largest image of the group, written as an .ico so the icon decoder reads cursors too.
-    auto ico = pe::iconFileFromGroup(*module_, cursor, *id, pe::IconPick::Largest, false);
+    auto ico = pe::iconFileFromGroup(*module(), cursor, *id, pe::IconPick::Largest, false);
     if (!ico)
         return {};
     return decode(*ico, "ICO");
@@ -99,9 +109,9 @@ void cResDll::LoadRawResource(int number, int kind, QImage* picture, const char*
                               std::vector<unsigned char>* bytes) const
 {
     auto id = resourceNumber(number);
-    if (!id || !module_)
+    if (!id || !module())
         return;
-    auto data = module_->findData(pe::ResId::fromName(typeName), pe::ResId::fromNumber(*id));
+    auto data = module()->findData(pe::ResId::fromName(typeName), pe::ResId::fromNumber(*id));
     if (!data || data->empty())
         return;
     if ((kind == kPictureFile || kind == kPictureFileToo) && picture) {
@@ -118,7 +128,8 @@ void cResDll::LoadRawResource(int number, int kind, QImage* picture, const char*
 
 std::string cResDll::LoadDLLString(int number) const
 {
-    return module_ ? pe::loadGameString(*module_, number) : std::string();
+    const pe::ResourceModule* m = module();
+    return m ? pe::loadGameString(*m, number) : std::string();
 }
 
 void cResDll::LoadDLLSound(int number, std::vector<unsigned char>& bytes) const

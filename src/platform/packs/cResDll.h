@@ -1,7 +1,7 @@
 #pragma once
 // Reader of one resource pack at a time: pictures, strings and sound bytes by number.
-// The pack's bytes are read once when the path is set and kept until it is replaced;
-// every request decodes afresh and hands back data that owns its bytes.
+// The pack's bytes are read at the first request after the path is set and kept until it is
+// replaced; every request decodes afresh and hands back data that owns its bytes.
 #include "rules/packs/PeResources.h"
 
 #include <QImage>
@@ -33,7 +33,7 @@ public:
     // Releases the old pack and opens the new; a path that does not open leaves no pack.
     void setDLLName(const std::string& path);
     const std::string& DLLName() const { return path_; }
-    bool isOpen() const { return module_.has_value(); }
+    bool isOpen() const { return module() != nullptr; }
 
     // Null image when there is no such picture, no pack, number < 1 or an unknown kind.
     QImage LoadDLLPicture(int number, int kind) const;
@@ -50,8 +50,11 @@ private:
     QImage PictureFromBitmap(int number) const;
     QImage PictureFromIcon(int number, bool cursor) const;
 
+    const pe::ResourceModule* module() const;
+
     std::string path_;
-    std::optional<pe::ResourceModule> module_;
+    mutable std::optional<pe::ResourceModule> module_;
+    mutable bool read_ = true;
     mutable std::vector<std::uint8_t> workBuffer_;
 };
 

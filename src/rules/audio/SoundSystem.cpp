@@ -4,6 +4,7 @@
 #include "rules/common/TextFile.h"
 #include "rules/common/TimerControl.h"
 
+#include <chrono>
 #include <climits>
 
 namespace ravel {
@@ -34,7 +35,7 @@ SoundSystem::SoundSystem(SoundLibrary& lib, std::string contentDir, TimerControl
 {
 }
 
-bool SoundSystem::soundUsable() { return !shutDown_ && HasSoundDriver(lib_) && soundFailed_ == 0; }
+bool SoundSystem::soundUsable() { return !shutDown_ && !startPending_ && HasSoundDriver(lib_) && soundFailed_ == 0; }
 
 int SoundSystem::resumePosition() const { return wholeNumber(TimerOggFade_.tag()); }
 
@@ -44,6 +45,9 @@ int SoundSystem::randomPiece() { return RandomBetween(rng_, 1, 2); }
 
 void SoundSystem::SoundInit()
 {
+    startPending_ = false;
+    const std::vector<Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
     if (!lib_.FSOUND_Init(44100, 32, kFSOUND_INIT_GLOBALFOCUS))
         soundFailed_ = -1;
     if (!soundUsable())
@@ -51,6 +55,11 @@ void SoundSystem::SoundInit()
     sampleBank_ = lib_.FMUSIC_LoadSong(bankPath());
     for (int n = 0; n < kBankSamples; ++n)
         sampleSlots_[n] = lib_.FMUSIC_GetSample(sampleBank_, n);
+    // Effects asked for while the window came up: heard now if still timely.
+    const long long now = nowMs();
+    for (const Waiting& w : waiting)
+        if (now - w.atMs <= kStaleEffectMs && !soundMenu_[1])
+            lib_.FSOUND_PlaySound(kFSOUND_FREE, sampleSlots_[w.slot]);
 
     musicVolume_ = kStartupVolume;
     if (!fileExists(piecePath(1)))
@@ -59,8 +68,27 @@ void SoundSystem::SoundInit()
     openMusic(piecePath(1), musicOff_ == 0);
 }
 
+long long SoundSystem::nowMs() const
+{
+    if (nowMs_)
+        return nowMs_();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool SoundSystem::waitForStart(int slot)
+{
+    if (!startPending_ || shutDown_)
+        return false;
+    if (!soundMenu_[1] && waiting_.size() < 8)
+        waiting_.push_back({slot, nowMs()});
+    return true;
+}
+
 void SoundSystem::playSlot(int slot)
 {
+    if (waitForStart(slot))
+        return;
     const bool effectsOff = soundMenu_[1];
     if (soundUsable() && !effectsOff)
         lib_.FSOUND_PlaySound(kFSOUND_FREE, sampleSlots_[slot]);
@@ -76,6 +104,10 @@ void SoundSystem::PlayWin() { playSlot(6); }
 
 void SoundSystem::PlayStone()
 {
+    if (stoneSoundPlayed_ == 0 && waitForStart(5)) {
+        stoneSoundPlayed_ = -1;
+        return;
+    }
     const bool effectsOff = soundMenu_[1];
     if (stoneSoundPlayed_ == 0 && soundUsable() && !effectsOff) {
         lib_.FSOUND_PlaySound(kFSOUND_FREE, sampleSlots_[5]);

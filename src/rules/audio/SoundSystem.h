@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ravel {
 
@@ -30,6 +31,12 @@ public:
 
     // Last step of start-up: starts the library, loads the effects, starts piece 1.
     void SoundInit();
+    // The window shows first and SoundInit follows: effects asked for until then are played at
+    // SoundInit if they are younger than kStaleEffectMs, else dropped; music waits for SoundInit.
+    void expectStart() { startPending_ = true; }
+    static constexpr long long kStaleEffectMs = 300;
+    // Milliseconds on a steady clock (tests set their own).
+    void setClock(std::function<long long()> nowMs) { nowMs_ = std::move(nowMs); }
 
     // Effects; safe at any time, also before SoundInit and after a failed start.
     void PlayClick();
@@ -60,7 +67,7 @@ public:
     // Program end: stops and closes the music stream, then closes the library. Only once.
     void shutdown();
 
-    // Sound can be heard: a driver is present and the start did not fail. Asked afresh each time.
+    // Sound can be heard: started, a driver is present and the start did not fail. Asked afresh each time.
     bool soundUsable();
 
     // Flags are -1 (true) or 0 (false), as the window keeps them.
@@ -83,6 +90,9 @@ public:
 
 private:
     void playSlot(int slot);
+    // Before the start: keeps the effect for SoundInit; true when it was kept (or dropped).
+    bool waitForStart(int slot);
+    long long nowMs() const;
     void setResumePosition(int position);
     // Opens a piece as the music stream; the stream it replaces is released.
     void openMusic(const std::string& path, bool play);
@@ -118,6 +128,13 @@ private:
     std::array<bool, 2> soundMenu_{true, false};
     std::array<bool, 2> musicMenu_{true, false};
     bool shutDown_ = false;
+    bool startPending_ = false;
+    struct Waiting {
+        int slot;
+        long long atMs;
+    };
+    std::vector<Waiting> waiting_; // effects asked for before the start
+    std::function<long long()> nowMs_;
 };
 
 } // namespace ravel

@@ -103,6 +103,7 @@ BlockWidget::BlockWidget(QWidget* parent, int index, bool vertical)
 
 void BlockWidget::setPicture(const QPixmap& pixmap)
 {
+    pending_ = nullptr;
     picture_ = pixmap;
     update();
 }
@@ -112,10 +113,11 @@ void BlockWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     // Skins may leave their corners see-through for the board beneath; a block without a skin
     // still shows as a plain wooden slab.
-    if (picture_.isNull())
+    const QPixmap shownPicture = picture();
+    if (shownPicture.isNull())
         p.fillRect(rect(), QColor(120, 90, 60));
     else
-        p.drawPixmap(0, 0, picture_);
+        p.drawPixmap(0, 0, shownPicture);
 }
 
 void BlockWidget::mousePressEvent(QMouseEvent* e)

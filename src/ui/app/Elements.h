@@ -88,7 +88,17 @@ public:
     int index() const { return index_; }
     bool vertical() const { return vertical_; }
     void setPicture(const QPixmap& pixmap);
-    QPixmap picture() const { return picture_; }
+    // As for Picture: decoded when first painted or asked for.
+    void setPictureLater(std::function<QPixmap()> load) { pending_ = std::move(load); }
+    QPixmap picture() const
+    {
+        if (pending_) {
+            const auto load = std::move(pending_);
+            pending_ = nullptr;
+            picture_ = load();
+        }
+        return picture_;
+    }
     std::string tag;
 
     // Press, move and release, with the button value (left 1, right 2, middle 4) and the
@@ -104,7 +114,8 @@ protected:
 private:
     int index_;
     bool vertical_;
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> pending_;
 };
 
 // The element's own visible flag, whatever its containers show.

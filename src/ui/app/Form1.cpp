@@ -36,10 +36,13 @@ Form1::Form1(AppServices services) : services_(std::move(services))
     setWindowTitle("Ravelnook");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(art("icon", {256, 256})));
+    if (!services_.showFirst)
+        setWindowIcon(QIcon(art("icon", {256, 256})));
     // Exists before the first resize event: music calls before SoundInit must find it.
     sound = std::make_unique<SoundSystem>(*services_.sound, services_.locations.contentDir, TimerOggFade,
                                           TimerOggFadeIn, *services_.random, [this] { return board && shown(board); });
+    if (services_.showFirst)
+        sound->expectStart();
     createElements();
     createMenus();
     wireTimers();
@@ -56,6 +59,38 @@ Form1::~Form1()
         delete formAbout_.data();
     if (formTellAFriend_)
         delete formTellAFriend_.data();
+}
+
+namespace {
+
+// Runs a job once, when its widget is first shown (or at once if it is on screen already).
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget* w, std::function<void()> job) : QObject(w), job_(std::move(job)) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && job_) {
+            watched->removeEventFilter(this);
+            auto job = std::move(job_);
+            job_ = nullptr;
+            deleteLater();
+            job();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> job_;
+};
+
+} // namespace
+
+void Form1::onFirstShow(QWidget* w, std::function<void()> job)
+{
+    if (w->isVisible())
+        job();
+    else
+        new FirstShow(w, std::move(job));
 }
 
 QPixmap Form1::art(const QString& name, QSize size) const
@@ -75,8 +110,11 @@ HoverButton* Form1::makeHoverButton(QWidget* parent, const QString& name, QRect 
     f.setBold(true);
     f.setPointSizeF(20.25);
     b->setCaptionFont(f);
-    b->setPicture(art(artName, geometry.size()));
-    b->setSelPicture(art(artName + "_hover", geometry.size()));
+    // Its pictures are decoded when it first shows: most buttons wait on screens not yet open.
+    onFirstShow(b, [this, b, artName, size = geometry.size()] {
+        b->setPicture(art(artName, size));
+        b->setSelPicture(art(artName + "_hover", size));
+    });
     connect(b, &HoverButton::StatusChanged, this, [this](int s) { HoverButton_StatusChanged(s); });
     return b;
 }
@@ -192,7 +230,12 @@ void Form1::Form_Load()
     questPack = std::make_unique<cResDll>();
     for (int n = 1; n <= std::min(questCount, 3); ++n) {
         auto* box = new Picture(QuestPic);
-        box->setPicture(questBannerFor(n, 3));
+        // Read from its pack when the quest list first shows, not before the title can.
+        box->setPictureLater([this, n] {
+            cResDll pack;
+            pack.setDLLName(questPackFile(n));
+            return QPixmap::fromImage(pack.LoadDLLPicture(2, 3));
+        });
         box->move(25, 25 + 74 * (n - 1));
         box->tag = std::to_string(n);
         box->lower();
@@ -200,6 +243,9 @@ void Form1::Form_Load()
         connect(box, &Picture::clicked, this, [this, n] { QuestBox_Click(n); });
         QuestBox.push_back(box);
     }
+    // The quest pack is left on the last banner's, as when the banners are read from it here.
+    if (questCount > 0)
+        questPack->setDLLName(questPackFile(std::min(questCount, 3)));
 
     if (auto lines = readLines(playerPath("help.dat"))) {
         const Settings s = parseSettings(*lines);
@@ -240,42 +286,68 @@ void Form1::Form_Load()
         current = 0;
     SelectExplorer(current);
 
-    SoundInit();
+    if (services_.showFirst) {
+        // Opening the sound device, the bank and the music takes longer than drawing the title.
+        whenOnScreen(
+            [this] {
+                if (shutDown_)
+                    return;
+                SoundInit();
+                setWindowIcon(QIcon(art("icon", {256, 256})));
+            },
+            true);
+    } else {
+        SoundInit();
+    }
     loaded_ = true;
+}
+
+std::string Form1::questPackFile(int n) const
+{
+    return services_.locations.questPackPath(n).value_or(services_.locations.contentFile(questPackOpenName(n)));
 }
 
 QPixmap Form1::questBannerFor(int n, int kind)
 {
-    auto path = services_.locations.questPackPath(n);
-    questPack->setDLLName(path.value_or(services_.locations.contentFile(questPackOpenName(n))));
+    questPack->setDLLName(questPackFile(n));
     return QPixmap::fromImage(questPack->LoadDLLPicture(2, kind));
 }
 
 void Form1::tell(const std::string& text)
 {
-    if (loaded_ && untold_.empty() && windowHandle() && windowHandle()->isExposed()) {
+    if (loaded_ && onScreenJobs_.empty() && windowHandle() && windowHandle()->isExposed()) {
         services_.dialogs->message(text, "Ravelnook");
         return;
     }
     // Said once the window is on screen, so the box opens over it rather than in a corner, and not
     // in the middle of start-up.
-    untold_.push_back(text);
-    if (untold_.size() == 1)
-        QTimer::singleShot(0, this, [this] { tellWhenShown(100); });
+    whenOnScreen([this, text] { services_.dialogs->message(text, "Ravelnook"); });
 }
 
-void Form1::tellWhenShown(int triesLeft)
+void Form1::whenOnScreen(std::function<void()> job, bool first)
 {
+    if (first)
+        onScreenJobs_.push_front(std::move(job));
+    else
+        onScreenJobs_.push_back(std::move(job));
+    if (onScreenJobs_.size() == 1)
+        QTimer::singleShot(0, this, [this] { runOnScreenJobs(100); });
+}
+
+void Form1::runOnScreenJobs(int triesLeft)
+{
+    // Qt draws a window as it is exposed, so once exposed its first frame has gone out.
     const bool onScreen = windowHandle() && windowHandle()->isExposed();
     if (!onScreen && triesLeft > 0 && !shutDown_) {
-        QTimer::singleShot(20, this, [this, triesLeft] { tellWhenShown(triesLeft - 1); });
+        QTimer::singleShot(20, this, [this, triesLeft] { runOnScreenJobs(triesLeft - 1); });
         return;
     }
-    // A window that stays hidden or minimised still gets its messages, after two seconds.
-    const std::vector<std::string> messages = std::move(untold_);
-    untold_.clear();
-    for (const std::string& text : messages)
-        services_.dialogs->message(text, "Ravelnook");
+    // A window that stays hidden or minimised gets them after two seconds.
+    while (!onScreenJobs_.empty()) {
+        auto job = std::move(onScreenJobs_.front());
+        onScreenJobs_.pop_front();
+        job();
+    }
 }
 
 void Form1::reportSaveFailure(const std::string& path, const std::string& why)

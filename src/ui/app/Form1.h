@@ -15,6 +15,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +52,8 @@ struct AppServices {
     RandomSource* random = nullptr;
     ShellOpener* shell = nullptr;
     HoverButton::PointerProbe pointerProbe; // empty: the widget under the real pointer
+    // The window shows first; the sound starts and the icon is set once it is on screen.
+    bool showFirst = false;
 };
 
 class Form1 : public QMainWindow {
@@ -303,6 +307,7 @@ private:
     void wireTimers();
     HoverButton* makeHoverButton(QWidget* parent, const QString& name, QRect geometry, const QString& art);
     QPixmap art(const QString& name, QSize size) const;
+    static void onFirstShow(QWidget* w, std::function<void()> job);
     void setGoalLook(bool reached);
     QRect pressedRect(const BlockWidget* w) const;
     void placeBlock(int kind, int cell);
@@ -334,10 +339,13 @@ private:
     void showExplorers(const std::string& currentName);
     // A message box now, or once the window is up when start-up is still running.
     void tell(const std::string& text);
-    void tellWhenShown(int triesLeft);
+    // Runs jobs once the window is on screen (or after two seconds if it never shows).
+    void whenOnScreen(std::function<void()> job, bool first = false);
+    void runOnScreenJobs(int triesLeft);
     void reportSaveFailure(const std::string& path, const std::string& why);
     void reportUnreadablePlayerFile();
     QPixmap questBannerFor(int n, int kind);
+    std::string questPackFile(int n) const;
     // Opens a quest's map as its banner does, without the banner's sound.
     void openQuest(int quest);
     void showReward();
@@ -352,7 +360,7 @@ private:
     bool lastSaveOk_ = true; // a failed save is told when the one before it had succeeded
     bool currentExplorerUnsaved_ = false; // curpl.dat waits for player.dat to hold the lines it points into
     bool loaded_ = false;
-    std::vector<std::string> untold_; // messages waiting for the window to be on screen
+    std::deque<std::function<void()>> onScreenJobs_;
     QPointer<FormAbout> formAbout_;
     QPointer<FormTellAFriend> formTellAFriend_;
     QWidget* overlay_ = nullptr; // the focus ring and the hint, drawn over the blocks

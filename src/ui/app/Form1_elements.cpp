@@ -112,7 +112,7 @@ void Form1::createElements()
 {
     client = new Panel(this, QColor(0, 64, 0));
     auto* surface = static_cast<Panel*>(client);
-    surface->setPicture(art("background", {400, 500}));
+    surface->setPictureLater([this] { return art("background", {400, 500}); });
 
     // Where each named element is kept.
     using Slot = std::variant<Panel* Form1::*, Picture* Form1::*, HoverButton* Form1::*, QLabel* Form1::*,
@@ -201,17 +201,17 @@ void Form1::createCustomElement(std::string_view name, QWidget* parent, QRect re
     } else if (name == "block") {
         // Element 0 of each block array is the never-shown template holding the default picture.
         block.push_back(new BlockWidget(parent, 0, false));
-        block[0]->setPicture(art("block_h", {192, 42}));
+        block[0]->setPictureLater([this] { return art("block_h", {192, 42}); });
         block[0]->hide();
         blockv.push_back(new BlockWidget(parent, 0, true));
-        blockv[0]->setPicture(art("block_v", {42, 192}));
+        blockv[0]->setPictureLater([this] { return art("block_v", {42, 192}); });
         blockv[0]->hide();
     } else if (name == "stepimg") {
         // The four difficulty dots the steps copy their picture from.
         for (int i = 0; i < 4; ++i) {
             auto* p = new Picture(parent);
             p->setGeometry(rect);
-            p->setPicture(art(QString("dot%1").arg(i), rect.size()));
+            p->setPictureLater([this, i, size = rect.size()] { return art(QString("dot%1").arg(i), size); });
             p->hide();
             stepimg.push_back(p);
         }
@@ -220,7 +220,7 @@ void Form1::createCustomElement(std::string_view name, QWidget* parent, QRect re
             // Tip 0 lies on top and covers tip 1 but for its lowest three rows.
             auto* t = new Picture(parent);
             t->setGeometry(0, i == 0 ? 320 : 323, 163, 159);
-            t->setPicture(art(QString("tip%1").arg(i), {163, 159}));
+            t->setPictureLater([this, i] { return art(QString("tip%1").arg(i), {163, 159}); });
             t->setVisible(i <= 1);
             connect(t, &Picture::clicked, this, [this, i] { titletext_Click(i); });
             titletext.insert(titletext.begin(), t);
@@ -297,11 +297,11 @@ void Form1::wireElements()
     connect(CheckHelp, &QCheckBox::clicked, this, [this] { CheckHelp_Click(); });
 
     minimum->setToolTip("Minimum Moves: ---");
-    step[0]->setPicture(stepimg[0]->picture());
+    step[0]->setPictureLater([this] { return stepimg[0]->picture(); });
     stepdone[0]->tag = "0";
     stepX->tag = "0";
     setGoalLook(false);
-    footstep[0]->setPicture(stepdone[0]->picture());
+    footstep[0]->setPictureLater([this] { return stepdone[0]->picture(); });
 }
 
 } // namespace ravel

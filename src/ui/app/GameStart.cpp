@@ -72,6 +72,7 @@ Game::Game(AppServices base)
     base.sound = &sound_;
     base.random = &random_;
     base.shell = &shell_;
+    base.showFirst = true;
     form_ = std::make_unique<Form1>(std::move(base));
     dialogs_.setParentWindow(form_.get());
 }
