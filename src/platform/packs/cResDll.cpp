@@ -1,5 +1,6 @@
 #include "platform/packs/cResDll.h"
 
+#include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeImages.h"
 #include "platform/packs/cIstream.h"
 
@@ -67,6 +68,20 @@ QImage cResDll::LoadDLLPicture(int number, int kind) const
     default:
         return {};
     }
+}
+
+QImage cResDll::LoadDLLPictureAt(int number, int kind, qreal ratio) const
+{
+    QImage one = LoadDLLPicture(number, kind);
+    auto twinId = pe::doubleSizeId(number);
+    if (ratio <= 1.0 || one.isNull() || !twinId)
+        return one;
+    QImage two = LoadDLLPicture(*twinId, kind);
+    // A twin of any other size would change the layout; it is ignored.
+    if (two.size() != one.size() * 2)
+        return one;
+    two.setDevicePixelRatio(2.0);
+    return two;
 }
 
 QImage cResDll::PictureFromBitmap(int number) const

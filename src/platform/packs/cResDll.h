@@ -37,6 +37,9 @@ public:
 
     // Null image when there is no such picture, no pack, number < 1 or an unknown kind.
     QImage LoadDLLPicture(int number, int kind) const;
+    // For a screen of this device pixel ratio: above 1, the pack's 2× twin of the picture when
+    // it is exactly twice the size (its devicePixelRatio set to 2), else the 1× picture.
+    QImage LoadDLLPictureAt(int number, int kind, qreal ratio) const;
     // UTF-8, at most kMaxPackString UTF-16 units; "" when there is none.
     std::string LoadDLLString(int number) const;
     // The raw "WAVE" resource; bytes stay untouched when there is none.

@@ -230,7 +230,12 @@ QPixmap Form1::questBannerFor(int n, int kind)
 {
     auto path = services_.locations.questPackPath(n);
     questPack->setDLLName(path.value_or(services_.locations.contentFile(questPackOpenName(n))));
-    return QPixmap::fromImage(questPack->LoadDLLPicture(2, kind));
+    return packPicture(*questPack, 2, kind);
+}
+
+QPixmap Form1::packPicture(const cResDll& pack, int number, int kind) const
+{
+    return QPixmap::fromImage(pack.LoadDLLPictureAt(number, kind, devicePixelRatioF()));
 }
 
 void Form1::tell(const std::string& text)

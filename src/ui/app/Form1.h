@@ -326,6 +326,8 @@ private:
     void reportSaveFailure(const std::string& path, const std::string& why);
     void reportUnreadablePlayerFile();
     QPixmap questBannerFor(int n, int kind);
+    // A pack picture for this window's screen: the pack's 2× twin where the screen is finer.
+    QPixmap packPicture(const cResDll& pack, int number, int kind) const;
 
     AppServices services_;
     bool goalReached_ = false;
