@@ -1,5 +1,7 @@
-// Resource packs: headers and resource tree, strings, bitmaps, icon groups and the picture
-// stream, from any bytes. An input that starts with "lt" is also read as a picture stream.
+// Resource packs: headers and resource tree, strings, bitmaps, icon groups, the picture stream,
+// picture sizes from headers and the check of 2x twins, from any bytes. An input that starts
+// with "lt" is also read as a picture stream.
+#include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeImages.h"
 #include "rules/packs/PeResources.h"
 #include "platform/packs/cIstream.h"
@@ -33,9 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LoadPictureFromStream(stream);
     }
 
+    pictureFileSize(bytes);
+    dibSize(bytes);
     auto module = ResourceModule::fromBytes(std::move(bytes));
     if (!module)
         return 0;
+    doubleSizeProblems(*module);
     for (std::uint32_t id = 0; id < 48; ++id)
         if (auto s = loadString(*module, id))
             utf16ToUtf8(*s);

@@ -75,12 +75,6 @@ struct Shot {
 
 class HiDpiPictures : public GameTest {
 protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    }
-
     static QString shipped(const QString& name) { return QStringLiteral(RAVEL_BUILD_DIR) + "/data/" + name; }
 
     // The shipped pack, written under `as` in the test's data folder, without its 2x twins when asked.
@@ -192,6 +186,7 @@ class EveryQuest : public HiDpiPictures, public ::testing::WithParamInterface<in
 
 TEST_P(EveryQuest, PackPicturesAreDrawnAtTwiceTheResolution)
 {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     for (const Shot& s : shotsOfQuest(GetParam(), true)) {
         SCOPED_TRACE(s.what);
         ASSERT_EQ(s.image.size(), s.logical * 2);
@@ -208,12 +203,55 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EveryQuest, ::testing::Range(1, RAVEL_QUEST_CO
 
 TEST_F(HiDpiPictures, PackWithoutTwinsShowsItsPicturesDoubled)
 {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     for (const Shot& s : shotsOfQuest(1, false)) {
         SCOPED_TRACE(s.what);
         ASSERT_EQ(s.image.size(), s.logical * 2);
         if (!s.onceFromPack.isNull()) {
             ASSERT_EQ(s.onceFromPack.size(), s.logical);
             EXPECT_LT(differenceFromDoubled(s.image, s.onceFromPack), 1.0);
+        }
+    }
+}
+
+// Run at 1, 1.5 and 2: every element showing a pack picture keeps its size and place, and
+// each picture lays out at its 1x size whichever twin was chosen.
+TEST_F(HiDpiPictures, ElementsKeepTheirSizeAtAnyRatio)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const qreal pictureRatio = ratio > 1 ? 2.0 : 1.0;
+    install("pyxdat1.dll", "pyxdat1.dll", true);
+    install("Q_1.pyx", "Q_1.pyx", true);
+    start();
+    auto expectPicture = [&](const QPixmap& pm, QSize logical) {
+        EXPECT_EQ(pm.devicePixelRatio(), pictureRatio);
+        EXPECT_EQ(pm.deviceIndependentSize().toSize(), logical);
+    };
+    form->ButStartGame_Click();
+    form->ButHelpPlay_Click();
+    EXPECT_EQ(form->QuestBox[1]->geometry().size(), QSize(235, 70));
+    expectPicture(form->QuestBox[1]->picture(), {235, 70});
+    form->QuestBox_Click(1);
+    const bool horizontal = wholeNumber(form->questPack->LoadDLLString(100)) > 0;
+    EXPECT_EQ(form->MapIcon->geometry(), horizontal ? QRect(14, 30, 54, 28) : QRect(32, 23, 28, 55));
+    EXPECT_EQ(form->MapIcon->picture().devicePixelRatio(), pictureRatio);
+
+    for (int p = 1; p <= static_cast<int>(form->puzzleRecords.size()); ++p) {
+        SCOPED_TRACE(p);
+        form->BuildQuestMap();
+        form->step_Click(p);
+        finishBuildUp();
+        const auto record = parseRecord(form->puzzleRecords[static_cast<size_t>(p - 1)]);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(form->board->geometry(), QRect(20, 160, 360, 340));
+        expectPicture(form->board->picture(), {360, 340});
+        size_t h = 1, v = 1;
+        for (const BlockSpec& spec : record->blocks) {
+            const KindInfo* kind = kindInfo(spec.kind);
+            BlockWidget* b = kind->horizontal ? form->block[h++] : form->blockv[v++];
+            const Rect r = blockRect(*kind, spec.cell);
+            EXPECT_EQ(b->geometry(), QRect(r.left, r.top, r.width, r.height));
+            expectPicture(b->picture(), {r.width, r.height});
         }
     }
 }
