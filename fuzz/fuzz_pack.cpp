@@ -1,5 +1,7 @@
-// Resource packs: headers and resource tree, strings, bitmaps, icon groups and the picture
-// stream, from any bytes. An input that starts with "lt" is also read as a picture stream.
+// Resource packs: headers and resource tree, strings, bitmaps, icon groups, the picture stream,
+// picture sizes from headers and the check of 2x twins, from any bytes. An input that starts
+// with "lt" is also read as a picture stream.
+#include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeImages.h"
 #include "rules/packs/PeResources.h"
 #include "platform/packs/cIstream.h"
@@ -7,7 +9,10 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <cstdint>
 #include <vector>
 
@@ -22,20 +27,62 @@ void decode(const std::vector<std::uint8_t>& bytes, const char* format)
     img.loadFromData(bytes.data(), static_cast<int>(bytes.size()), format);
 }
 
+// The bytes as a file would give them: read where asked, never as one block of memory.
+class ReadWhereAsked : public ByteSource {
+public:
+    explicit ReadWhereAsked(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    std::size_t size() const override { return bytes_.size(); }
+    const std::uint8_t* memory() const override { return nullptr; }
+    bool read(std::size_t at, std::size_t n, std::uint8_t* out) const override
+    {
+        if (at > bytes_.size() || bytes_.size() - at < n)
+            return false;
+        std::copy_n(bytes_.data() + at, n, out);
+        return true;
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Read where asked, a module must be the one read whole: the same resources, the same bytes.
+void compareWithReadWhereAsked(const std::vector<std::uint8_t>& bytes, const ResourceModule* whole)
+{
+    auto paged = ResourceModule::fromSource(std::make_shared<ReadWhereAsked>(bytes));
+    if (!whole || !paged) {
+        if (!whole != !paged)
+            std::abort();
+        return;
+    }
+    if (paged->resources().size() != whole->resources().size())
+        std::abort();
+    for (std::size_t i = 0; i < whole->resources().size(); ++i) {
+        const auto a = whole->data(whole->resources()[i]);
+        const auto b = paged->data(paged->resources()[i]);
+        if (!std::equal(a.begin(), a.end(), b.begin(), b.end()))
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::vector<std::uint8_t> bytes(data, data + size);
+    const std::vector<std::uint8_t> original = bytes;
     if (size >= 2 && data[0] == 'l' && data[1] == 't') {
         cIstream stream;
         stream.SetBuffer(bytes);
         LoadPictureFromStream(stream);
     }
 
+    pictureFileSize(bytes);
+    dibSize(bytes);
     auto module = ResourceModule::fromBytes(std::move(bytes));
+    compareWithReadWhereAsked(original, module ? &*module : nullptr);
     if (!module)
         return 0;
+    doubleSizeProblems(*module);
     for (std::uint32_t id = 0; id < 48; ++id)
         if (auto s = loadString(*module, id))
             utf16ToUtf8(*s);

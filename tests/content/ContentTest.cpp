@@ -2,6 +2,7 @@
 // exact size; packs that answer every lookup the game makes; sounds and music that decode and
 // are audible; and that the generators write the same bytes twice.
 #include "rules/audio/FsbBank.h"
+#include "rules/packs/DoubleSize.h"
 #include "platform/packs/cResDll.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,52 @@ TEST(QuestPacks, AnswerEveryLookupOfTheGame)
                 EXPECT_EQ(img.size(), k.size) << "picture " << k.countId + v;
             }
         }
+    }
+}
+
+// Every picture of every shipped pack has a twin for 2x screens: exactly twice the size, the
+// same picture when halved, and drawn with detail a pixel double would not have.
+TEST(Packs, EveryPictureHasATwinDrawnAtTwice)
+{
+    QStringList packs{"pyxdat1.dll"};
+    for (int q = 1; q <= RAVEL_QUEST_COUNT; ++q)
+        packs << QString("Q_%1.pyx").arg(q);
+    for (const QString& name : packs) {
+        SCOPED_TRACE(name.toStdString());
+        const auto module = ravel::pe::ResourceModule::fromFile(dataPath(name).toStdString());
+        ASSERT_TRUE(module);
+        EXPECT_TRUE(ravel::pe::doubleSizeProblems(*module).empty());
+        ravel::cResDll pack;
+        pack.setDLLName(dataPath(name).toStdString());
+        int pictures = 0;
+        for (const ravel::pe::Resource& r : module->resources()) {
+            if (!r.type.matches(ravel::pe::ResId::fromName("CUSTOM")) || r.name.number > ravel::pe::kDoubleSizeOffset)
+                continue;
+            SCOPED_TRACE(r.name.number);
+            ++pictures;
+            const QImage once = pack.LoadDLLPicture(r.name.number, 4).convertToFormat(QImage::Format_RGB32);
+            const QImage twice = pack.LoadDLLPictureAt(r.name.number, 4, 2.0).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(twice.devicePixelRatio(), 2.0);
+            ASSERT_EQ(twice.size(), once.size() * 2);
+            double fromOnce = 0, fromDouble = 0;
+            for (int y = 0; y < once.height(); ++y)
+                for (int x = 0; x < once.width(); ++x) {
+                    const QRgb q[4] = {twice.pixel(2 * x, 2 * y), twice.pixel(2 * x + 1, 2 * y),
+                                       twice.pixel(2 * x, 2 * y + 1), twice.pixel(2 * x + 1, 2 * y + 1)};
+                    using Channel = int (*)(QRgb);
+                    for (Channel channel : std::initializer_list<Channel>{qRed, qGreen, qBlue}) {
+                        const double mean = (channel(q[0]) + channel(q[1]) + channel(q[2]) + channel(q[3])) / 4.0;
+                        fromOnce += std::abs(mean - channel(once.pixel(x, y)));
+                        for (QRgb c : q)
+                            fromDouble += std::abs(channel(c) - mean) / 4;
+                    }
+                }
+            const double n = 3.0 * once.width() * once.height();
+            // Mean differences per channel (0..255); shipped twins lie near 0.4 to 4.3 and 1.4 to 8.
+            EXPECT_LT(fromOnce / n, 8.0);
+            EXPECT_GT(fromDouble / n, 0.7);
+        }
+        EXPECT_GE(pictures, name == "pyxdat1.dll" ? 6 : 30);
     }
 }
 

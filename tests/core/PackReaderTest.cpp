@@ -272,4 +272,44 @@ TEST(PackReader, ReaderReadsThePackOnceAndKeepsIt)
     EXPECT_FALSE(reader.LoadDLLPicture(5, 3).isNull());
 }
 
+TEST(PackReader, AFileIsReadWhereAskedAndAChangedFileNeverCrashesIt)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("q_2.pyx").toStdString();
+    std::filesystem::copy_file(packPath("pack64"), path);
+    const auto whole = pe::ResourceModule::fromBytes(fileBytes(path));
+    auto module = pe::ResourceModule::fromFile(path);
+    ASSERT_TRUE(whole && module);
+    ASSERT_EQ(module->resources().size(), whole->resources().size());
+    ASSERT_FALSE(module->resources().empty());
+    // Every resource read from the file equals the one read whole, also asked a second time.
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < whole->resources().size(); ++i) {
+            const auto a = whole->data(whole->resources()[i]);
+            const auto b = module->data(module->resources()[i]);
+            EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << i;
+        }
+
+    // Another file takes the name: the open module reads on from the one it opened.
+    auto again = pe::ResourceModule::fromFile(path);
+    ASSERT_TRUE(again);
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << "not a pack";
+    const pe::Resource& last = again->resources().back();
+    const auto kept = again->data(last);
+    const auto expected = whole->data(whole->resources().back());
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), expected.begin(), expected.end()));
+
+    // The file cut short under an open module: what lies past the new end is no data, not a crash.
+    std::filesystem::remove(path);
+    std::filesystem::copy_file(packPath("pack64"), path);
+    auto cut = pe::ResourceModule::fromFile(path);
+    ASSERT_TRUE(cut);
+    std::filesystem::resize_file(path, 1024);
+    size_t empty = 0;
+    for (const pe::Resource& r : cut->resources())
+        empty += cut->data(r).empty() ? 1 : 0;
+    EXPECT_GT(empty, 0u);
+}
+
 } // namespace

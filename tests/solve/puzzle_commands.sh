@@ -101,6 +101,27 @@ check_empty)
   run "$rp" check "$work/e.pyx"
   [ "$rc" -ne 0 ] && [ "$out" = 'string 1: the puzzle list is empty or missing' ] || fail "empty: rc $rc, $out"
   ;;
+check_twins)
+  # 2x pictures: a twin must be exactly twice its 1x picture (GIF headers are enough to size them).
+  byte() { printf "\\x$(printf %02x "$1")"; }
+  gif() { { printf 'GIF89a'; byte $(($2 & 255)); byte $(($2 >> 8)); byte $(($3 & 255)); byte $(($3 >> 8))
+            printf '\0\0\0;'; } >"$work/$1"; }
+  gif one.gif 235 70; gif two.gif 470 140; gif wide.gif 471 140
+  twins() {
+    { printf 'string 1 %s\n' "$good1"; printf '%s\n' "$@"; } >"$work/t.txt"
+    "$rp" build "$work/t.txt" -o "$work/t.pyx" || fail "ravelpack build"
+    run "$rp" check "$work/t.pyx"
+  }
+  twins 'custom 2 one.gif' 'custom 20002 two.gif'
+  [ "$rc" -eq 0 ] && [ "$out" = "$work/t.pyx: 1 puzzles, all sound" ] || fail "right twin: rc $rc, $out"
+  twins 'custom 2 one.gif' 'custom 20002 wide.gif' 'custom 3 one.gif' 'custom 20003 two.gif'
+  [ "$rc" -eq 1 ] && [ "$out" = "warning: CUSTOM 20002: 471 x 140, not twice the 235 x 70 of 2" ] ||
+    fail "wrong twin: rc $rc, $out"
+  # A twin without a 1x picture is never shown: worth a word, not a failure.
+  twins 'custom 20009 two.gif'
+  [ "$rc" -eq 0 ] && [ "$out" = "warning: CUSTOM 20009: a 2x picture without a 1x picture 9
+$work/t.pyx: 1 puzzles, all sound" ] || fail "lone twin: rc $rc, $out"
+  ;;
 generate)
   args=(--seed 5 --count 3 --min-moves 3 --max-moves 7 --blocks 3-6 --axis v --board 7-10)
   run "$rp" generate "${args[@]}"

@@ -1,5 +1,7 @@
 // Pictures held by the packs: board backgrounds, block skins, quest banners and reward
-// pictures, and the manifests from which ravelpack builds the packs.
+// pictures, and the manifests from which ravelpack builds the packs. Every picture is drawn
+// twice, at 1x and at 2x; the 2x twin goes into the pack at id + kDoubleSizeOffset.
+#include "rules/packs/DoubleSize.h"
 #include "rules/puzzle/BoardModel.h"
 #include "ArtKit.h"
 #include "Pictures.h"
@@ -1153,14 +1155,32 @@ void drawBanner(QPainter& p, const QString& key, const QString& title, int quest
 
 // ---- files -------------------------------------------------------------------------
 
-QImage render(QSizeF size, const std::function<void(QPainter&)>& draw, QColor ground = Qt::black)
+QImage render(QSizeF size, qreal dpr, const std::function<void(QPainter&)>& draw, QColor ground = Qt::black)
 {
-    QImage img = canvas(size, 1, ground);
+    QImage img = canvas(size, dpr, ground);
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     draw(p);
     p.end();
     return img;
+}
+
+// Draws one pack picture at 1x and 2x into outDir and lists both in the manifest: name for the
+// 1x file, name@2x for its twin. Returns the number of files not written.
+// With seeThrough, what the drawing leaves empty stays transparent (a 32-bit BMP with alpha).
+int writePackPicture(const QString& outDir, QTextStream& manifest, int id, const QString& name, QSizeF size,
+                     const std::function<void(QPainter&)>& draw, bool seeThrough = false)
+{
+    const QString stem = name.section('.', 0, -2), suffix = name.section('.', -1);
+    int failures = 0;
+    for (const int scale : {1, 2}) {
+        const QString file = scale == 1 ? name : stem + "@2x." + suffix;
+        const QImage picture = render(size, scale, draw, seeThrough ? QColor(Qt::transparent) : QColor(Qt::black));
+        if (!(seeThrough ? saveBmpWithAlpha(picture, outDir + "/" + file) : save(picture, outDir + "/" + file)))
+            ++failures;
+        manifest << "custom " << (scale == 1 ? id : id + ravel::pe::kDoubleSizeOffset) << " " << file << "\n";
+    }
+    return failures;
 }
 
 struct QuestInfo {
@@ -1237,13 +1257,9 @@ int writeBaseArt(const QString& outDir)
     QTextStream m(&manifest);
     m << "# Base pack: the six shared board backgrounds (written by ravelart)\n";
     int failures = 0;
-    for (int i = 0; i < 6; ++i) {
-        const QString name = QString("board%1.jpg").arg(102 + i);
-        const QImage img = render({360, 340}, [&](QPainter& p) { drawBoard(p, shared[i], uint32_t(1000 + i)); });
-        if (!save(img, outDir + "/" + name))
-            ++failures;
-        m << "custom " << 102 + i << " " << name << "\n";
-    }
+    for (int i = 0; i < 6; ++i)
+        failures += writePackPicture(outDir, m, 102 + i, QString("board%1.jpg").arg(102 + i), {360, 340},
+                                     [&](QPainter& p) { drawBoard(p, shared[i], uint32_t(1000 + i)); });
     return failures;
 }
 
@@ -1259,10 +1275,8 @@ int writeQuestArt(int quest, const QString& questDir, const QString& outDir)
         return 1;
     QTextStream m(&manifest);
     int failures = 0;
-    auto out = [&](const QString& name, const QImage& img) {
-        if (!save(img, outDir + "/" + name))
-            ++failures;
-    };
+    auto out = [&](int id, const QString& name, QSizeF size, const std::function<void(QPainter&)>& draw,
+                   bool seeThrough = false) { failures += writePackPicture(outDir, m, id, name, size, draw, seeThrough); };
     bool horizontalTarget = false;
     for (const QString& rec : q.records)
         if (rec.contains(",20-"))
@@ -1273,15 +1287,11 @@ int writeQuestArt(int quest, const QString& questDir, const QString& outDir)
     m << "string 2 " << q.title << "\n"; // the title, for screen readers (the banner shows it as a picture)
     const uint32_t seed = uint32_t(quest) * 7919u;
 
-    out("banner.bmp", render({235, 70}, [&](QPainter& p) { drawBanner(p, theme.key, q.title, quest); }));
-    m << "custom 2 banner.bmp\n";
-    out("reward.jpg", render({360, 340}, [&](QPainter& p) { drawReward(p, theme.key, q.title); }));
-    m << "custom 3 reward.jpg\n";
-    for (int i = 0; i < 4; ++i) {
-        const QString name = QString("board%1.jpg").arg(8 + i);
-        out(name, render({360, 340}, [&](QPainter& p) { drawBoard(p, theme.boards[i], seed + uint32_t(i)); }));
-        m << "custom " << 8 + i << " " << name << "\n";
-    }
+    out(2, "banner.bmp", {235, 70}, [&](QPainter& p) { drawBanner(p, theme.key, q.title, quest); });
+    out(3, "reward.jpg", {360, 340}, [&](QPainter& p) { drawReward(p, theme.key, q.title); });
+    for (int i = 0; i < 4; ++i)
+        out(8 + i, QString("board%1.jpg").arg(8 + i), {360, 340},
+            [&](QPainter& p) { drawBoard(p, theme.boards[i], seed + uint32_t(i)); });
     for (const ravel::KindInfo& k : ravel::kindTable()) {
         const bool target = k.target;
         const QSizeF size(k.width, k.height);
@@ -1289,21 +1299,17 @@ int writeQuestArt(int quest, const QString& questDir, const QString& outDir)
         m << "string " << k.countString << " " << count << "\n";
         for (int v = 0; v < count; ++v) {
             const int id = k.countString + 1 + v;
-            const QString name = QString("block%1.bmp").arg(id);
             const uint32_t s = seed + uint32_t(id) * 101u;
             // Rounded corners stay see-through, so the board shows there and not a dark frame.
-            const QImage skin = render(
-                size,
+            out(
+                id, QString("block%1.bmp").arg(id), size,
                 [&](QPainter& p) {
                     if (target)
                         drawTarget(p, size, theme.targetColor, v, s);
                     else
                         drawBlock(p, size, theme.blocks[v], s);
                 },
-                Qt::transparent);
-            if (!saveBmpWithAlpha(skin, outDir + "/" + name))
-                ++failures;
-            m << "custom " << id << " " << name << "\n";
+                true);
         }
     }
     m.flush();

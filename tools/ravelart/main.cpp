@@ -2,8 +2,8 @@
 //   ravelart ui OUTDIR [NAME]          window art (PNG and @2x)
 //   ravelart names                     names of the window pictures
 //   ravelart icons OUTDIR              the desktop icon in its sizes
-//   ravelart base OUTDIR               board backgrounds + manifest of the base pack
-//   ravelart quest N QUESTDIR OUTDIR   a quest's pictures + manifest of its pack
+//   ravelart base OUTDIR               board backgrounds (and @2x) + manifest of the base pack
+//   ravelart quest N QUESTDIR OUTDIR   a quest's pictures (and @2x) + manifest of its pack
 #include "ArtKit.h"
 #include "Pictures.h"
 

@@ -2,6 +2,7 @@
 #include "ravelpack.h"
 
 #include "rules/common/GeneralFunctions.h"
+#include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeResources.h"
 #include "rules/puzzle/Generator.h"
 #include "rules/puzzle/Solver.h"
@@ -117,12 +118,18 @@ int cmdCheck(const Args& args)
         std::fprintf(stderr, "ravelpack: %s: not a readable pack\n", path.c_str());
         return 1;
     }
+    // A 2x twin of the wrong size is ignored by the game, so the pack is not what was meant.
+    bool badPicture = false;
+    for (const auto& problem : ravel::pe::doubleSizeProblems(*pack)) {
+        std::printf("warning: %s\n", problem.text.c_str());
+        badPicture = badPicture || problem.wrongSize;
+    }
     const std::string list = ravel::pe::loadGameString(*pack, 1);
     if (list.empty()) {
         std::printf("string 1: the puzzle list is empty or missing\n");
         return 1;
     }
-    bool bad = false;
+    bool bad = badPicture;
     const std::size_t units = utf16Length(list);
     if (units >= ravel::pe::kMaxPackString) {
         std::printf("string 1: %zu characters; the game reads strings only up to %zu, so the list may be cut\n",

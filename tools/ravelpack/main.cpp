@@ -16,7 +16,7 @@ void usage()
                "  extract PACK TYPE ID -o FILE   write a resource's bytes\n"
                "  bank -o OUT.fsb A.wav ...      write a sample bank from WAV files\n"
                "  solve RECORD                   minimum moves and one shortest solution\n"
-               "  check PACK                     check the puzzle list of a quest pack\n"
+               "  check PACK                     check the puzzle list and 2x pictures of a quest pack\n"
                "  generate [OPTIONS]             make puzzles (see generate --help)\n"
                "  deepest [OPTIONS]              search for the deepest puzzles (see deepest --help)\n",
                stderr);

@@ -1,5 +1,6 @@
 #include "platform/packs/cResDll.h"
 
+#include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeImages.h"
 #include "platform/packs/cIstream.h"
 
@@ -44,16 +45,11 @@ void cResDll::setDLLName(const std::string& path)
 {
     module_.reset();
     path_ = path;
-    read_ = false;
+    module_ = pe::ResourceModule::fromFile(path);
 }
 
 const pe::ResourceModule* cResDll::module() const
 {
-    // Read on first use: switching packs costs nothing until something is asked of the pack.
-    if (!read_) {
-        read_ = true;
-        module_ = pe::ResourceModule::fromFile(path_);
-    }
     return module_ ? &*module_ : nullptr;
 }
 
@@ -77,6 +73,29 @@ QImage cResDll::LoadDLLPicture(int number, int kind) const
     default:
         return {};
     }
+}
+
+QImage cResDll::LoadDLLPictureAt(int number, int kind, qreal ratio) const
+{
+    auto twinId = pe::doubleSizeId(number);
+    if (ratio <= 1.0 || !twinId)
+        return LoadDLLPicture(number, kind);
+    // An image file's header tells the 1x size, which spares decoding the 1x picture as well.
+    std::optional<pe::PictureSize> oneSize;
+    if ((kind == kPictureFile || kind == kPictureFileToo) && module() && number >= 1)
+        if (auto data = module()->findData(pe::ResId::fromName("CUSTOM"), pe::ResId::fromNumber(static_cast<std::uint16_t>(number))))
+            oneSize = pe::pictureFileSize(*data);
+    QImage two = LoadDLLPicture(*twinId, kind);
+    if (oneSize && two.size() == QSize(oneSize->width, oneSize->height) * 2) {
+        two.setDevicePixelRatio(2.0);
+        return two;
+    }
+    QImage one = LoadDLLPicture(number, kind);
+    // A twin of any other size would change the layout; it is ignored.
+    if (one.isNull() || two.size() != one.size() * 2)
+        return one;
+    two.setDevicePixelRatio(2.0);
+    return two;
 }
 
 QImage cResDll::PictureFromBitmap(int number) const

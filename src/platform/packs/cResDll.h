@@ -1,7 +1,8 @@
 #pragma once
 // Reader of one resource pack at a time: pictures, strings and sound bytes by number.
-// The pack's bytes are read at the first request after the path is set and kept until it is
-// replaced; every request decodes afresh and hands back data that owns its bytes.
+// Setting the path opens the pack and reads its directory; each resource is read from the open
+// file when first asked for and kept until the pack is replaced. Every request decodes afresh and
+// hands back data that owns its bytes.
 #include "rules/packs/PeResources.h"
 
 #include <QImage>
@@ -37,6 +38,9 @@ public:
 
     // Null image when there is no such picture, no pack, number < 1 or an unknown kind.
     QImage LoadDLLPicture(int number, int kind) const;
+    // For a screen of this device pixel ratio: above 1, the pack's 2× twin of the picture when
+    // it is exactly twice the size (its devicePixelRatio set to 2), else the 1× picture.
+    QImage LoadDLLPictureAt(int number, int kind, qreal ratio) const;
     // UTF-8, at most kMaxPackString UTF-16 units; "" when there is none.
     std::string LoadDLLString(int number) const;
     // The raw "WAVE" resource; bytes stay untouched when there is none.
@@ -53,8 +57,7 @@ private:
     const pe::ResourceModule* module() const;
 
     std::string path_;
-    mutable std::optional<pe::ResourceModule> module_;
-    mutable bool read_ = true;
+    std::optional<pe::ResourceModule> module_;
     mutable std::vector<std::uint8_t> workBuffer_;
 };
 

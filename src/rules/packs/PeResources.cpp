@@ -3,9 +3,15 @@
 #include "rules/common/FileBytes.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <set>
 #include <system_error>
-#include <filesystem>
+#include <unordered_map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ravel::pe {
 
@@ -75,9 +81,51 @@ struct Section {
     std::uint32_t va, vsize, rawSize, rawPtr;
 };
 
+// The parser's view of the bytes: little-endian reads at absolute offsets, zero past the end.
+// A file is read in blocks as the parser reaches them, so only the headers and the resource
+// tree are read, not the pictures and sounds.
+class Reader {
+public:
+    explicit Reader(const ByteSource& source) : source_(source), memory_(source.memory()) {}
+
+    std::size_t size() const { return source_.size(); }
+
+    std::uint8_t u8(std::size_t at) { return byteAt(at); }
+    std::uint16_t u16(std::size_t at) { return static_cast<std::uint16_t>(byteAt(at) | byteAt(at + 1) << 8); }
+    std::uint32_t u32(std::size_t at)
+    {
+        return static_cast<std::uint32_t>(u16(at)) | static_cast<std::uint32_t>(u16(at + 2)) << 16;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 4096;
+
+    std::uint8_t byteAt(std::size_t at)
+    {
+        if (at >= size())
+            return 0;
+        if (memory_)
+            return memory_[at];
+        const std::size_t index = at / kBlock;
+        auto it = blocks_.find(index);
+        if (it == blocks_.end()) {
+            const std::size_t from = index * kBlock, n = std::min(kBlock, size() - from);
+            std::vector<std::uint8_t> block(n);
+            if (!source_.read(from, n, block.data()))
+                block.assign(n, 0); // changed under us: reads as zeros, and the checks refuse it
+            it = blocks_.emplace(index, std::move(block)).first;
+        }
+        return it->second[at - index * kBlock];
+    }
+
+    const ByteSource& source_;
+    const std::uint8_t* memory_;
+    std::unordered_map<std::size_t, std::vector<std::uint8_t>> blocks_;
+};
+
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> file, std::string& why) : file_(file), why_(why) {}
+    Parser(Reader& file, std::string& why) : file_(file), why_(why) {}
 
     bool fail(const char* reason)
     {
@@ -107,21 +155,22 @@ public:
 
     bool headers(bool& pe32Plus, std::uint32_t& rsrcRva, std::uint32_t& rsrcSize)
     {
-        if (file_.size() < 64 || file_[0] != 'M' || file_[1] != 'Z')
+        const std::size_t size = file_.size();
+        if (size < 64 || file_.u8(0) != 'M' || file_.u8(1) != 'Z')
             return fail("not a Windows module (no MZ header)");
-        std::uint32_t peAt = u32At(file_, 0x3C);
-        if (peAt > file_.size() || file_.size() - peAt < 24)
+        std::uint32_t peAt = file_.u32(0x3C);
+        if (peAt > size || size - peAt < 24)
             return fail("truncated PE header");
-        if (file_[peAt] != 'P' || file_[peAt + 1] != 'E' || file_[peAt + 2] != 0 || file_[peAt + 3] != 0)
+        if (file_.u8(peAt) != 'P' || file_.u8(peAt + 1) != 'E' || file_.u8(peAt + 2) != 0 || file_.u8(peAt + 3) != 0)
             return fail("not a PE module (no PE signature)");
-        std::uint16_t nSections = u16At(file_, peAt + 6);
-        std::uint16_t optSize = u16At(file_, peAt + 20);
+        std::uint16_t nSections = file_.u16(peAt + 6);
+        std::uint16_t optSize = file_.u16(peAt + 20);
         std::size_t opt = peAt + 24;
         if (nSections > kMaxSections)
             return fail("too many sections");
-        if (file_.size() - opt < optSize || optSize < 2)
+        if (size - opt < optSize || optSize < 2)
             return fail("truncated optional header");
-        std::uint16_t magic = u16At(file_, opt);
+        std::uint16_t magic = file_.u16(opt);
         std::size_t countAt, dirsAt;
         if (magic == 0x10B) {
             countAt = 92;
@@ -135,20 +184,19 @@ public:
         }
         rsrcRva = rsrcSize = 0;
         if (optSize >= countAt + 4) {
-            std::uint32_t nDirs = u32At(file_, opt + countAt);
+            std::uint32_t nDirs = file_.u32(opt + countAt);
             std::size_t resDir = dirsAt + 2 * 8;
             if (nDirs > 2 && optSize >= resDir + 8) {
-                rsrcRva = u32At(file_, opt + resDir);
-                rsrcSize = u32At(file_, opt + resDir + 4);
+                rsrcRva = file_.u32(opt + resDir);
+                rsrcSize = file_.u32(opt + resDir + 4);
             }
         }
         std::size_t table = opt + optSize;
-        if ((file_.size() - table) / 40 < nSections)
+        if ((size - table) / 40 < nSections)
             return fail("truncated section table");
         for (std::uint16_t i = 0; i < nSections; ++i) {
             std::size_t at = table + i * 40u;
-            sections_.push_back({u32At(file_, at + 12), u32At(file_, at + 8), u32At(file_, at + 16),
-                                 u32At(file_, at + 20)});
+            sections_.push_back({file_.u32(at + 12), file_.u32(at + 8), file_.u32(at + 16), file_.u32(at + 20)});
         }
         return true;
     }
@@ -158,12 +206,17 @@ public:
         std::size_t off, avail;
         if (!mapRva(rsrcRva, off, avail))
             return fail("resource directory outside the file");
-        root_ = file_.subspan(off, avail);
+        rootAt_ = off;
+        rootSize_ = avail;
         ResId none;
         return directory(0, 0, none, none, out);
     }
 
 private:
+    // Reads inside the resource section, at offsets from its start.
+    std::uint16_t rootU16(std::size_t at) { return file_.u16(rootAt_ + at); }
+    std::uint32_t rootU32(std::size_t at) { return file_.u32(rootAt_ + at); }
+
     bool readId(std::uint32_t raw, ResId& id)
     {
         if (!(raw & 0x80000000u)) {
@@ -171,16 +224,16 @@ private:
             return true;
         }
         std::size_t at = raw & 0x7FFFFFFFu;
-        if (at > root_.size() || root_.size() - at < 2)
+        if (at > rootSize_ || rootSize_ - at < 2)
             return fail("resource name outside the file");
-        std::size_t len = u16At(root_, at);
-        if ((root_.size() - at - 2) / 2 < len)
+        std::size_t len = rootU16(at);
+        if ((rootSize_ - at - 2) / 2 < len)
             return fail("resource name outside the file");
         id.isNumber = false;
         id.number = 0;
         id.name.resize(len);
         for (std::size_t i = 0; i < len; ++i)
-            id.name[i] = static_cast<char16_t>(u16At(root_, at + 2 + 2 * i));
+            id.name[i] = static_cast<char16_t>(rootU16(at + 2 + 2 * i));
         return true;
     }
 
@@ -189,18 +242,18 @@ private:
         // Each directory may be reached once: a second visit is a loop or a shared subtree.
         if (!visited_.insert(at).second)
             return fail("resource directory loop");
-        if (at > root_.size() || root_.size() - at < 16)
+        if (at > rootSize_ || rootSize_ - at < 16)
             return fail("resource directory outside the file");
-        std::size_t count = std::size_t{u16At(root_, at + 12)} + u16At(root_, at + 14);
-        if ((root_.size() - at - 16) / 8 < count)
+        std::size_t count = std::size_t{rootU16(at + 12)} + rootU16(at + 14);
+        if ((rootSize_ - at - 16) / 8 < count)
             return fail("resource directory outside the file");
         entriesRead_ += count;
         if (entriesRead_ > kMaxEntriesRead)
             return fail("too many resource entries");
         for (std::size_t i = 0; i < count; ++i) {
             std::size_t e = at + 16 + 8 * i;
-            std::uint32_t rawId = u32At(root_, e);
-            std::uint32_t target = u32At(root_, e + 4);
+            std::uint32_t rawId = rootU32(e);
+            std::uint32_t target = rootU32(e + 4);
             bool isDir = (target & 0x80000000u) != 0;
             target &= 0x7FFFFFFFu;
             if (level < 2) {
@@ -215,10 +268,10 @@ private:
             } else {
                 if (isDir)
                     return fail("resource directory nested too deep");
-                if (target > root_.size() || root_.size() - target < 16)
+                if (target > rootSize_ || rootSize_ - target < 16)
                     return fail("resource data entry outside the file");
-                std::uint32_t rva = u32At(root_, target);
-                std::uint32_t size = u32At(root_, target + 4);
+                std::uint32_t rva = rootU32(target);
+                std::uint32_t size = rootU32(target + 4);
                 Resource r{type, name, static_cast<std::uint16_t>(rawId), 0, size};
                 std::size_t avail = 0;
                 if (size > file_.size())
@@ -235,27 +288,100 @@ private:
         return true;
     }
 
-    std::span<const std::uint8_t> file_;
+    Reader& file_;
     std::string& why_;
     std::vector<Section> sections_;
-    std::span<const std::uint8_t> root_;
+    std::size_t rootAt_ = 0;
+    std::size_t rootSize_ = 0;
     std::set<std::size_t> visited_;
     std::size_t entriesRead_ = 0;
 };
 
+// All the bytes in memory.
+class MemorySource : public ByteSource {
+public:
+    explicit MemorySource(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    std::size_t size() const override { return bytes_.size(); }
+    const std::uint8_t* memory() const override { return bytes_.data(); }
+    bool read(std::size_t at, std::size_t n, std::uint8_t* out) const override
+    {
+        if (at > bytes_.size() || bytes_.size() - at < n)
+            return false;
+        std::copy_n(bytes_.data() + at, n, out);
+        return true;
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+// A file kept open and read where asked. Held open, it reads the same file even when another
+// takes its name; a file cut short meanwhile reads as missing data, never past its end.
+class FileSource : public ByteSource {
+public:
+    ~FileSource() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    static std::shared_ptr<FileSource> open(const std::string& path, const char** why)
+    {
+        auto f = std::make_shared<FileSource>();
+        f->fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        struct stat st {};
+        if (f->fd_ < 0 || ::fstat(f->fd_, &st) != 0) {
+            *why = "unreadable";
+            return nullptr;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            *why = "not a regular file";
+            return nullptr;
+        }
+        if (static_cast<std::uintmax_t>(st.st_size) > kMaxModuleBytes) {
+            *why = "file too large";
+            return nullptr;
+        }
+        f->size_ = static_cast<std::size_t>(st.st_size);
+        return f;
+    }
+    std::size_t size() const override { return size_; }
+    const std::uint8_t* memory() const override { return nullptr; }
+    bool read(std::size_t at, std::size_t n, std::uint8_t* out) const override
+    {
+        if (at > size_ || size_ - at < n)
+            return false;
+        while (n > 0) {
+            const ssize_t got = ::pread(fd_, out, n, static_cast<off_t>(at));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            out += got;
+            at += static_cast<std::size_t>(got);
+            n -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    int fd_ = -1;
+    std::size_t size_ = 0;
+};
+
 } // namespace
 
-std::optional<ResourceModule> ResourceModule::fromBytes(std::vector<std::uint8_t> bytes, std::string* why)
+std::optional<ResourceModule> ResourceModule::fromSource(std::shared_ptr<const ByteSource> source, std::string* why)
 {
     std::string reason;
     ResourceModule m;
-    m.bytes_ = std::move(bytes);
-    if (m.bytes_.size() > kMaxModuleBytes) {
+    m.source_ = std::move(source);
+    if (m.source_->size() > kMaxModuleBytes) {
         if (why)
             *why = "file too large";
         return std::nullopt;
     }
-    Parser p(m.bytes_, reason);
+    Reader reader(*m.source_);
+    Parser p(reader, reason);
     std::uint32_t rva = 0, size = 0;
     bool ok = p.headers(m.pe32Plus_, rva, size);
     if (ok && rva != 0 && size != 0)
@@ -268,6 +394,16 @@ std::optional<ResourceModule> ResourceModule::fromBytes(std::vector<std::uint8_t
     return m;
 }
 
+std::optional<ResourceModule> ResourceModule::fromBytes(std::vector<std::uint8_t> bytes, std::string* why)
+{
+    if (bytes.size() > kMaxModuleBytes) {
+        if (why)
+            *why = "file too large";
+        return std::nullopt;
+    }
+    return fromSource(std::make_shared<MemorySource>(std::move(bytes)), why);
+}
+
 std::optional<ResourceModule> ResourceModule::fromFile(const std::string& path, std::string* why)
 {
     auto fail = [&](const char* reason) -> std::optional<ResourceModule> {
@@ -278,10 +414,11 @@ std::optional<ResourceModule> ResourceModule::fromFile(const std::string& path, 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return fail(std::filesystem::exists(path, ec) ? "not a regular file" : "no such file");
-    auto bytes = readWholeFile(path, kMaxModuleBytes);
-    if (!bytes)
-        return fail("file too large or unreadable");
-    return fromBytes(std::move(*bytes), why);
+    const char* reason = "file too large or unreadable";
+    auto file = FileSource::open(path, &reason);
+    if (!file)
+        return fail(reason);
+    return fromSource(std::move(file), why);
 }
 
 const Resource* ResourceModule::find(const ResId& type, const ResId& name) const
@@ -294,9 +431,30 @@ const Resource* ResourceModule::find(const ResId& type, const ResId& name) const
 
 std::span<const std::uint8_t> ResourceModule::data(const Resource& r) const
 {
-    if (r.size == 0)
+    if (r.size == 0 || !source_)
         return {};
-    return std::span<const std::uint8_t>(bytes_).subspan(r.fileOffset, r.size);
+    if (const std::uint8_t* memory = source_->memory())
+        return {memory + r.fileOffset, r.size};
+    // From a file: read at the first request and kept with the module. Resources may overlap in
+    // a hostile pack; once what was read passes the file's size, the whole file is read once
+    // and serves the rest, so memory stays within twice the file.
+    if (!whole_.empty())
+        return {whole_.data() + r.fileOffset, r.size};
+    const auto key = std::make_pair(r.fileOffset, r.size);
+    if (auto it = loaded_.find(key); it != loaded_.end())
+        return it->second;
+    if (loadedBytes_ + r.size > source_->size()) {
+        std::vector<std::uint8_t> all(source_->size());
+        if (!source_->read(0, all.size(), all.data()))
+            return {};
+        whole_ = std::move(all);
+        return {whole_.data() + r.fileOffset, r.size};
+    }
+    std::vector<std::uint8_t> bytes(r.size);
+    if (!source_->read(r.fileOffset, r.size, bytes.data()))
+        return {};
+    loadedBytes_ += r.size;
+    return loaded_.emplace(key, std::move(bytes)).first->second;
 }
 
 std::optional<std::span<const std::uint8_t>> ResourceModule::findData(const ResId& type, const ResId& name) const

@@ -1,13 +1,16 @@
 #pragma once
 // Resource section of a Windows resource-only module (PE32 or PE32+), read as plain data.
 // Nothing here loads, maps or runs the module; every offset and size is checked against
-// the bytes we hold.
+// the module's size, and a file is read only where the tree and the resources asked for lie.
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ravel::pe {
@@ -53,19 +56,35 @@ struct Resource {
     std::size_t size = 0;
 };
 
+// Where a module's bytes come from: memory, or a file read where asked.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual std::size_t size() const = 0;
+    // All the bytes when they are in memory, else nullptr.
+    virtual const std::uint8_t* memory() const = 0;
+    // Copies n bytes from offset at; false when they are not all there (a file cut short meanwhile).
+    virtual bool read(std::size_t at, std::size_t n, std::uint8_t* out) const = 0;
+};
+
 class ResourceModule {
 public:
     // Parses headers and the whole resource tree. A malformed module gives nothing and, when
     // asked for, a short reason. A module without a resource section is valid and empty.
     static std::optional<ResourceModule> fromBytes(std::vector<std::uint8_t> bytes,
                                                    std::string* why = nullptr);
-    // Reads at most kMaxModuleBytes from the file first.
+    // Keeps the file open and reads only the headers and the resource tree; a resource's bytes
+    // are read when first asked for. Files above kMaxModuleBytes are refused unread.
     static std::optional<ResourceModule> fromFile(const std::string& path, std::string* why = nullptr);
+    static std::optional<ResourceModule> fromSource(std::shared_ptr<const ByteSource> source,
+                                                    std::string* why = nullptr);
 
     // Every resource in directory order (type, then name, then language).
     const std::vector<Resource>& resources() const { return resources_; }
     // The first language of that type and name, or nullptr.
     const Resource* find(const ResId& type, const ResId& name) const;
+    // Empty when a file's bytes can no longer be read (it was cut short meanwhile). The bytes stay
+    // valid as long as the module.
     std::span<const std::uint8_t> data(const Resource& r) const;
     // Bytes of the first language of that type and name; nothing when absent.
     std::optional<std::span<const std::uint8_t>> findData(const ResId& type, const ResId& name) const;
@@ -73,9 +92,13 @@ public:
     bool isPe32Plus() const { return pe32Plus_; }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::shared_ptr<const ByteSource> source_;
     std::vector<Resource> resources_;
     bool pe32Plus_ = false;
+    // A file's resources read so far (by offset and size), or all of it once that is cheaper.
+    mutable std::map<std::pair<std::size_t, std::size_t>, std::vector<std::uint8_t>> loaded_;
+    mutable std::size_t loadedBytes_ = 0;
+    mutable std::vector<std::uint8_t> whole_;
 };
 
 // String-table entry `id` as stored (UTF-16 units); nothing when the entry is absent or empty.

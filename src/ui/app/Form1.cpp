@@ -234,7 +234,7 @@ void Form1::Form_Load()
         box->setPictureLater([this, n] {
             cResDll pack;
             pack.setDLLName(questPackFile(n));
-            return QPixmap::fromImage(pack.LoadDLLPicture(2, 3));
+            return packPicture(pack, 2, 3);
         });
         box->move(25, 25 + 74 * (n - 1));
         box->tag = std::to_string(n);
@@ -310,7 +310,12 @@ std::string Form1::questPackFile(int n) const
 QPixmap Form1::questBannerFor(int n, int kind)
 {
     questPack->setDLLName(questPackFile(n));
-    return QPixmap::fromImage(questPack->LoadDLLPicture(2, kind));
+    return packPicture(*questPack, 2, kind);
+}
+
+QPixmap Form1::packPicture(const cResDll& pack, int number, int kind) const
+{
+    return QPixmap::fromImage(pack.LoadDLLPictureAt(number, kind, devicePixelRatioF()));
 }
 
 void Form1::tell(const std::string& text)

@@ -349,6 +349,8 @@ private:
     // Opens a quest's map as its banner does, without the banner's sound.
     void openQuest(int quest);
     void showReward();
+    // A pack picture for this window's screen: the pack's 2× twin where the screen is finer.
+    QPixmap packPicture(const cResDll& pack, int number, int kind) const;
 
     AppServices services_;
     bool goalReached_ = false;

@@ -110,16 +110,16 @@ void Form1::SkinBlock(int index, int kind)
     const int v = RandomBetween(*services_.random, 1, n);
     if (v >= 1 && v <= k->maxAlternatives) {
         auto& arr = k->horizontal ? block : blockv;
-        arr[static_cast<size_t>(index)]->setPicture(QPixmap::fromImage(questPack->LoadDLLPicture(k->countString + v, 4)));
+        arr[static_cast<size_t>(index)]->setPicture(packPicture(*questPack, k->countString + v, 4));
     }
 }
 
 void Form1::GetResBoard(int n)
 {
     if (n >= 1 && n <= 6)
-        board->setPicture(QPixmap::fromImage(basePack->LoadDLLPicture(n + 101, 4)));
+        board->setPicture(packPicture(*basePack, n + 101, 4));
     else if (n >= 7 && n <= 10)
-        board->setPicture(QPixmap::fromImage(questPack->LoadDLLPicture(n + 1, 4)));
+        board->setPicture(packPicture(*questPack, n + 1, 4));
     board->show();
 }
 

@@ -129,10 +129,10 @@ void Form1::BuildQuestMap()
     target->hide();
 
     if (wholeNumber(questPack->LoadDLLString(100)) > 0) {
-        MapIcon->setPicture(QPixmap::fromImage(questPack->LoadDLLPicture(101, 4)));
+        MapIcon->setPicture(packPicture(*questPack, 101, 4));
         MapIcon->setGeometry(14, 30, 54, 28);
     } else {
-        MapIcon->setPicture(QPixmap::fromImage(questPack->LoadDLLPicture(106, 4)));
+        MapIcon->setPicture(packPicture(*questPack, 106, 4));
         MapIcon->setGeometry(32, 23, 28, 55);
     }
 
@@ -246,7 +246,7 @@ void Form1::stepX_Click()
 
 void Form1::showReward()
 {
-    board->setPicture(QPixmap::fromImage(questPack->LoadDLLPicture(3, 4)));
+    board->setPicture(packPicture(*questPack, 3, 4));
     board->show();
     map->hide();
     rewardShown_ = true;
