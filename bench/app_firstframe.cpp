@@ -1,84 +1,26 @@
-// Time to the first frame and memory at that moment, for the game's title screen or for a bare Qt
-// window with a menu bar (the baseline). Prints "<milliseconds> <RSS in KiB>" and exits.
-// Usage: app_firstframe game|bare START_NS, where START_NS is the wall clock in nanoseconds taken
-// just before the process was started (bench/first_frame.sh does this).
+// Time to the first frame of the game's title screen and the memory at that moment, started as
+// the game's main() starts it. The baseline is bare_window.cpp.
+// Usage: app_firstframe START_NS, where START_NS is the wall clock in nanoseconds taken just before
+// the process was started (bench/first_frame.sh does this).
+#include "FirstFrame.h"
+
 #include "rules/common/DataLocations.h"
 #include "ui/app/GameStart.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QTimer>
 
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <memory>
-#include <optional>
 #include <string>
-
-namespace {
-
-long rssKiB()
-{
-    std::ifstream st("/proc/self/status");
-    std::string line;
-    while (std::getline(st, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
-
-// Reports once the first paint of the window has been handed to the display.
-struct FirstFrame : QObject {
-    long long startNs = 0;
-    bool done = false;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        // Any paint of the window's widgets (the covering panel may leave the client unpainted).
-        if (!done && event->type() == QEvent::Paint) {
-            done = true;
-            // The backing store is flushed right after the paint: report on the next turn.
-            QTimer::singleShot(0, [this] {
-                const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count();
-                std::printf("%.1f %ld\n", double(now - startNs) / 1e6, rssKiB());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    if (argc < 2)
         return 2;
-    const bool bare = std::string(argv[1]) == "bare";
-    // The game starts as its main() does; the baseline with Qt's defaults.
-    std::optional<ravel::StartEnvironment> environment;
-    if (!bare)
-        environment.emplace("");
+    // As the game's main() starts.
+    ravel::StartEnvironment environment("");
     QApplication app(argc, argv);
-    if (environment)
-        environment->restore();
+    environment.restore();
     FirstFrame frame;
-    frame.startNs = std::stoll(argv[2]);
-
-    if (bare) {
-        QMainWindow bare;
-        bare.menuBar()->addMenu("Main");
-        auto* client = new QWidget(&bare);
-        client->setFixedSize(399, 500);
-        bare.setCentralWidget(client);
-        app.installEventFilter(&frame);
-        bare.show();
-        return app.exec();
-    }
+    frame.startNs = std::stoll(argv[1]);
 
     // The game's own start-up, as its main() does it.
     ravel::AppServices services;

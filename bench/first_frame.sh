@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Time to first frame and RSS of the game's title screen against a bare Qt window with a menu bar,
-# both built by the same build, started alternately in one run. Prints both medians and the ratios.
+# Time to first frame and RSS of the game's title screen against a bare Qt window with a menu bar
+# (a program of the same build that links only Qt Widgets), started alternately in one run.
+# Prints both medians and the ratios.
 # Usage: bench/first_frame.sh [BUILD_DIR] [STARTS]   (needs an X display; starts Xvfb if none)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,13 +18,13 @@ fi
 
 # A program folder of its own, so the game's player files do not land in the build's data folder.
 mkdir -p "$work/data"
-cp "$build/app_firstframe" "$work/"
+cp "$build/app_firstframe" "$build/bare_window" "$work/"
 for f in "$build"/data/*; do
   case "$(basename "$f")" in player.dat|curpl.dat|help.dat|ravelnook.lock) ;; *) ln -s "$f" "$work/data/" ;; esac
 done
 printf '1,True,True,True\r\n' > "$work/data/help.dat"
 
-one() { "$work/app_firstframe" "$1" "$(date +%s%N)" 2>/dev/null; }
+one() { if [ "$1" = bare ]; then "$work/bare_window" "$(date +%s%N)"; else "$work/app_firstframe" "$(date +%s%N)"; fi 2>/dev/null; }
 : > "$work/bare"; : > "$work/game"
 one bare > /dev/null; one game > /dev/null # warm the file cache
 for ((i = 0; i < starts; i++)); do

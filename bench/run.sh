@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-10}
-for program in app_firstframe app_idle bench_drag; do
+for program in app_firstframe bare_window app_idle bench_drag; do
   [ -x "$build/$program" ] || { echo "bench/run.sh: $build/$program is missing; build the project first" >&2; exit 2; }
 done
 work=$(mktemp -d)

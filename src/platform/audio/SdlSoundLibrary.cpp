@@ -9,15 +9,111 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include <sys/stat.h>
 
 namespace ravel {
 
 namespace {
+
+// SDL and SDL_mixer are opened when sound is first wanted, after the window is on screen: the
+// mixer brings dozens of decoder libraries the game never uses, which would otherwise all be
+// loaded and relocated before the first frame.
+struct SdlApi {
+    decltype(&::Mix_AllocateChannels) Mix_AllocateChannels = nullptr;
+    decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
+    decltype(&::Mix_FadeInMusicPos) Mix_FadeInMusicPos = nullptr;
+    decltype(&::Mix_FreeChunk) Mix_FreeChunk = nullptr;
+    decltype(&::Mix_FreeMusic) Mix_FreeMusic = nullptr;
+    decltype(&::Mix_GetMusicPosition) Mix_GetMusicPosition = nullptr;
+    decltype(&::Mix_HaltChannel) Mix_HaltChannel = nullptr;
+    decltype(&::Mix_HaltMusic) Mix_HaltMusic = nullptr;
+    decltype(&::Mix_Init) Mix_Init = nullptr;
+    decltype(&::Mix_LoadMUS_RW) Mix_LoadMUS_RW = nullptr;
+    decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW = nullptr;
+    decltype(&::Mix_MusicDuration) Mix_MusicDuration = nullptr;
+    decltype(&::Mix_OpenAudioDevice) Mix_OpenAudioDevice = nullptr;
+    decltype(&::Mix_PlayChannelTimed) Mix_PlayChannelTimed = nullptr;
+    decltype(&::Mix_Playing) Mix_Playing = nullptr;
+    decltype(&::Mix_PlayingMusic) Mix_PlayingMusic = nullptr;
+    decltype(&::Mix_Quit) Mix_Quit = nullptr;
+    decltype(&::Mix_SetMusicPosition) Mix_SetMusicPosition = nullptr;
+    decltype(&::Mix_Volume) Mix_Volume = nullptr;
+    decltype(&::Mix_VolumeMusic) Mix_VolumeMusic = nullptr;
+    decltype(&::SDL_GetCurrentAudioDriver) SDL_GetCurrentAudioDriver = nullptr;
+    decltype(&::SDL_GetNumAudioDevices) SDL_GetNumAudioDevices = nullptr;
+    decltype(&::SDL_GetTicks64) SDL_GetTicks64 = nullptr;
+    decltype(&::SDL_InitSubSystem) SDL_InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem = nullptr;
+    decltype(&::SDL_RWFromConstMem) SDL_RWFromConstMem = nullptr;
+    decltype(&::SDL_RWFromFile) SDL_RWFromFile = nullptr;
+    decltype(&::SDL_SetHint) SDL_SetHint = nullptr;
+    decltype(&::SDL_WasInit) SDL_WasInit = nullptr;
+};
+
+const SdlApi* loadSdl()
+{
+    static const SdlApi* loaded = [] () -> const SdlApi* {
+        void* mixer = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* sdl = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!mixer || !sdl)
+            return nullptr;
+        static SdlApi api;
+        auto find = [&](auto& fn, const char* name) {
+            void* p = ::dlsym(mixer, name);
+            if (!p)
+                p = ::dlsym(sdl, name);
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(p);
+            return p != nullptr;
+        };
+        const bool all = true
+        && find(api.Mix_AllocateChannels, "Mix_AllocateChannels")
+        && find(api.Mix_CloseAudio, "Mix_CloseAudio")
+        && find(api.Mix_FadeInMusicPos, "Mix_FadeInMusicPos")
+        && find(api.Mix_FreeChunk, "Mix_FreeChunk")
+        && find(api.Mix_FreeMusic, "Mix_FreeMusic")
+        && find(api.Mix_GetMusicPosition, "Mix_GetMusicPosition")
+        && find(api.Mix_HaltChannel, "Mix_HaltChannel")
+        && find(api.Mix_HaltMusic, "Mix_HaltMusic")
+        && find(api.Mix_Init, "Mix_Init")
+        && find(api.Mix_LoadMUS_RW, "Mix_LoadMUS_RW")
+        && find(api.Mix_LoadWAV_RW, "Mix_LoadWAV_RW")
+        && find(api.Mix_MusicDuration, "Mix_MusicDuration")
+        && find(api.Mix_OpenAudioDevice, "Mix_OpenAudioDevice")
+        && find(api.Mix_PlayChannelTimed, "Mix_PlayChannelTimed")
+        && find(api.Mix_Playing, "Mix_Playing")
+        && find(api.Mix_PlayingMusic, "Mix_PlayingMusic")
+        && find(api.Mix_Quit, "Mix_Quit")
+        && find(api.Mix_SetMusicPosition, "Mix_SetMusicPosition")
+        && find(api.Mix_Volume, "Mix_Volume")
+        && find(api.Mix_VolumeMusic, "Mix_VolumeMusic")
+        && find(api.SDL_GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver")
+        && find(api.SDL_GetNumAudioDevices, "SDL_GetNumAudioDevices")
+        && find(api.SDL_GetTicks64, "SDL_GetTicks64")
+        && find(api.SDL_InitSubSystem, "SDL_InitSubSystem")
+        && find(api.SDL_QuitSubSystem, "SDL_QuitSubSystem")
+        && find(api.SDL_RWFromConstMem, "SDL_RWFromConstMem")
+        && find(api.SDL_RWFromFile, "SDL_RWFromFile")
+        && find(api.SDL_SetHint, "SDL_SetHint")
+        && find(api.SDL_WasInit, "SDL_WasInit");
+        if (!all)
+            return nullptr;
+        // Qt handles the signals; SDL must not take them over.
+        api.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        api.SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ravelnook");
+        return &api;
+    }();
+    return loaded;
+}
+
+// Only reached where loadSdl() succeeded.
+const SdlApi& sdl() { return *loadSdl(); }
 
 // A machine without any audio backend would otherwise retry SDL's start at every sound.
 constexpr std::uint64_t kInitRetryMs = 5000;
@@ -26,12 +122,7 @@ int toMs(double seconds) { return seconds <= 0 ? 0 : static_cast<int>(std::lroun
 
 } // namespace
 
-SdlSoundLibrary::SdlSoundLibrary()
-{
-    // Qt handles the signals; SDL must not take them over.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ravelnook");
-}
+SdlSoundLibrary::SdlSoundLibrary() = default;
 
 SdlSoundLibrary::~SdlSoundLibrary()
 {
@@ -46,12 +137,14 @@ int SdlSoundLibrary::mixerVolume(int volume)
 
 bool SdlSoundLibrary::audioSubsystem()
 {
-    if (SDL_WasInit(SDL_INIT_AUDIO))
+    if (!loadSdl())
+        return false; // no SDL on this machine: silent, as without a sound card
+    if (sdl().SDL_WasInit(SDL_INIT_AUDIO))
         return true;
-    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t now = sdl().SDL_GetTicks64();
     if (lastInitAttempt_ != 0 && now - lastInitAttempt_ < kInitRetryMs)
         return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         lastInitAttempt_ = now == 0 ? 1 : now; // only a failure waits before the next try
         return false;
     }
@@ -64,14 +157,14 @@ int SdlSoundLibrary::FSOUND_GetNumDrivers()
 {
     if (!audioSubsystem())
         return 0;
-    int n = SDL_GetNumAudioDevices(0);
-    const char* driver = SDL_GetCurrentAudioDriver();
+    int n = sdl().SDL_GetNumAudioDevices(0);
+    const char* driver = sdl().SDL_GetCurrentAudioDriver();
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0))
         n = std::max(n, 1);
     if ((n <= 0 || suspended_) && subsystemOurs_ && !deviceOpen()) {
         // Nothing to play on, or nothing playing: let the audio subsystem go, and with it the
         // thread that watches for devices (it wakes ten times a second). A later call asks again.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemOurs_ = false;
     }
     return n > 0 ? n : 0;
@@ -87,13 +180,13 @@ bool SdlSoundLibrary::FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned
     if (FSOUND_GetNumDrivers() <= 0)
         return false;
     // The device runs in exactly this format; SDL converts if the hardware wants another.
-    if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
+    if (sdl().Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
         return false;
-    Mix_Init(MIX_INIT_OGG);
+    sdl().Mix_Init(MIX_INIT_OGG);
     mixRate_ = mixRate;
     channelsWanted_ = maxSoftwareChannels;
-    channels_ = Mix_AllocateChannels(maxSoftwareChannels);
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    channels_ = sdl().Mix_AllocateChannels(maxSoftwareChannels);
+    sdl().Mix_VolumeMusic(MIX_MAX_VOLUME);
     volumes_.clear();
     open_ = true;
     suspended_ = false;
@@ -107,15 +200,15 @@ bool SdlSoundLibrary::device()
         return false;
     if (!suspended_)
         return true;
-    if (!audioSubsystem() || Mix_OpenAudioDevice(mixRate_, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
+    if (!audioSubsystem() || sdl().Mix_OpenAudioDevice(mixRate_, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
         return false;
-    channels_ = Mix_AllocateChannels(channelsWanted_);
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    channels_ = sdl().Mix_AllocateChannels(channelsWanted_);
+    sdl().Mix_VolumeMusic(MIX_MAX_VOLUME);
     for (const auto& [channel, volume] : volumes_) {
         if (channel == kMusicChannel)
-            Mix_VolumeMusic(volume);
+            sdl().Mix_VolumeMusic(volume);
         else if (channel < channels_)
-            Mix_Volume(channel, volume);
+            sdl().Mix_Volume(channel, volume);
     }
     suspended_ = false;
     return true;
@@ -129,7 +222,7 @@ Mix_Chunk* SdlSoundLibrary::chunk(SoundHandle h)
     if (!it->second) {
         // Converted again for the reopened device, from the bank's own bytes.
         const auto& wav = sampleWavs_[h];
-        it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        it->second = sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     }
     return it->second;
 }
@@ -141,8 +234,8 @@ Mix_Music* SdlSoundLibrary::music(Stream& s)
         if (::stat(s.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
             static_cast<std::uintmax_t>(st.st_size) > kMaxSoundFileBytes)
             return nullptr;
-        if (SDL_RWops* rw = SDL_RWFromFile(s.path.c_str(), "rb"))
-            s.music = Mix_LoadMUS_RW(rw, 1);
+        if (SDL_RWops* rw = sdl().SDL_RWFromFile(s.path.c_str(), "rb"))
+            s.music = sdl().Mix_LoadMUS_RW(rw, 1);
     }
     return s.music;
 }
@@ -164,7 +257,7 @@ void SdlSoundLibrary::closeWhenIdle()
     if (!deviceOpen())
         return;
     refresh();
-    if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+    if (sdl().Mix_Playing(-1) > 0 || sdl().Mix_PlayingMusic()) {
         armIdleClose(); // looked at again later; the audio thread is busy anyway
         return;
     }
@@ -175,18 +268,18 @@ void SdlSoundLibrary::suspend()
 {
     for (auto& [h, s] : streams_) {
         if (s.music)
-            Mix_FreeMusic(s.music);
+            sdl().Mix_FreeMusic(s.music);
         s.music = nullptr;
     }
     for (auto& [h, c] : samples_) {
         if (c)
-            Mix_FreeChunk(c);
+            sdl().Mix_FreeChunk(c);
         c = nullptr;
     }
-    Mix_CloseAudio();
+    sdl().Mix_CloseAudio();
     suspended_ = true;
     if (subsystemOurs_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemOurs_ = false;
     }
 }
@@ -205,7 +298,7 @@ SoundHandle SdlSoundLibrary::FMUSIC_LoadSong(const std::string& path)
             const std::vector<std::uint8_t> body = s.wavBody();
             std::vector<std::uint8_t> wav = makeWav(s.rate, s.channels, s.bits, body);
             // The mixer converts the WAV to the device's format into a buffer of its own.
-            Mix_Chunk* converted = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+            Mix_Chunk* converted = sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
             if (converted) {
                 h = next_++;
                 samples_[h] = converted;
@@ -236,7 +329,7 @@ int SdlSoundLibrary::FSOUND_PlaySound(int channel, SoundHandle sample)
     if (!c || channel >= channels_)
         return -1;
     armIdleClose();
-    return Mix_PlayChannel(channel < 0 ? -1 : channel, c, 0);
+    return sdl().Mix_PlayChannelTimed(channel < 0 ? -1 : channel, c, 0, -1);
 }
 
 SoundHandle SdlSoundLibrary::FSOUND_Stream_Open(const std::string& path, unsigned, int, int)
@@ -250,7 +343,7 @@ SoundHandle SdlSoundLibrary::FSOUND_Stream_Open(const std::string& path, unsigne
     s.path = path;
     if (!music(s))
         return 0;
-    s.lengthMs = toMs(Mix_MusicDuration(s.music));
+    s.lengthMs = toMs(sdl().Mix_MusicDuration(s.music));
     const SoundHandle h = next_++;
     streams_[h] = s;
     armIdleClose();
@@ -265,7 +358,7 @@ SdlSoundLibrary::Stream* SdlSoundLibrary::stream(SoundHandle h)
 
 void SdlSoundLibrary::refresh()
 {
-    if (active_ == 0 || Mix_PlayingMusic())
+    if (active_ == 0 || sdl().Mix_PlayingMusic())
         return;
     // We halt only what we stop ourselves, so a silent music channel means the piece ended.
     if (Stream* s = stream(active_)) {
@@ -277,7 +370,7 @@ void SdlSoundLibrary::refresh()
 
 int SdlSoundLibrary::livePositionMs(const Stream& s) const
 {
-    const double pos = Mix_GetMusicPosition(s.music);
+    const double pos = sdl().Mix_GetMusicPosition(s.music);
     return pos < 0 ? s.positionMs : toMs(pos);
 }
 
@@ -299,7 +392,7 @@ int SdlSoundLibrary::FSOUND_Stream_Play(int channel, SoundHandle h)
         s->finished = false;
         s->positionMs = 0;
     }
-    if (Mix_FadeInMusicPos(s->music, 1, 0, s->positionMs / 1000.0) != 0)
+    if (sdl().Mix_FadeInMusicPos(s->music, 1, 0, s->positionMs / 1000.0) != 0)
         return -1;
     active_ = h;
     return channel;
@@ -320,9 +413,9 @@ bool SdlSoundLibrary::FSOUND_SetVolume(int channel, int volume)
     if (suspended_)
         return true;
     if (channel == kMusicChannel)
-        Mix_VolumeMusic(mixer);
+        sdl().Mix_VolumeMusic(mixer);
     else
-        Mix_Volume(channel, mixer);
+        sdl().Mix_Volume(channel, mixer);
     return true;
 }
 
@@ -335,7 +428,7 @@ bool SdlSoundLibrary::FSOUND_Stream_Stop(SoundHandle h)
     if (active_ == h) {
         s->positionMs = livePositionMs(*s);
         active_ = 0;
-        Mix_HaltMusic();
+        sdl().Mix_HaltMusic();
     }
     return true;
 }
@@ -347,10 +440,10 @@ bool SdlSoundLibrary::FSOUND_Stream_Close(SoundHandle h)
         return false;
     if (active_ == h) {
         active_ = 0;
-        Mix_HaltMusic();
+        sdl().Mix_HaltMusic();
     }
     if (s->music)
-        Mix_FreeMusic(s->music);
+        sdl().Mix_FreeMusic(s->music);
     streams_.erase(h);
     return true;
 }
@@ -372,7 +465,7 @@ bool SdlSoundLibrary::FSOUND_Stream_SetPosition(SoundHandle h, int position)
     refresh();
     position = std::max(position, 0);
     if (active_ == h)
-        return Mix_SetMusicPosition(position / 1000.0) == 0;
+        return sdl().Mix_SetMusicPosition(position / 1000.0) == 0;
     s->positionMs = position;
     s->finished = false;
     return true;
@@ -407,15 +500,15 @@ void SdlSoundLibrary::FSOUND_Close()
         idleTimer_->stop();
     if (open_) {
         if (!suspended_) {
-            Mix_HaltMusic();
-            Mix_HaltChannel(-1);
+            sdl().Mix_HaltMusic();
+            sdl().Mix_HaltChannel(-1);
         }
         for (auto& [h, s] : streams_)
             if (s.music)
-                Mix_FreeMusic(s.music);
+                sdl().Mix_FreeMusic(s.music);
         for (auto& [h, c] : samples_)
             if (c)
-                Mix_FreeChunk(c);
+                sdl().Mix_FreeChunk(c);
         streams_.clear();
         samples_.clear();
         sampleWavs_.clear();
@@ -423,13 +516,13 @@ void SdlSoundLibrary::FSOUND_Close()
         volumes_.clear();
         active_ = 0;
         if (!suspended_)
-            Mix_CloseAudio();
-        Mix_Quit();
+            sdl().Mix_CloseAudio();
+        sdl().Mix_Quit();
         open_ = false;
         suspended_ = false;
     }
     if (subsystemOurs_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemOurs_ = false;
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The sound library over SDL2_mixer.
+// The sound library over SDL2_mixer, which is opened (dlopen) when sound is first wanted.
 //
 // - Drivers: the output devices SDL reports; none (or no audio backend at all) means 0.
 //   The "dummy" and "disk" backends, chosen through SDL_AUDIODRIVER, count as one device.
