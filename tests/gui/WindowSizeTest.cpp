@@ -77,6 +77,14 @@ TEST_F(GameTest, ChoosingASizeStoresItAndRestartsWhereTheWindowWas)
     EXPECT_FALSE(form->shutDown());
     EXPECT_TRUE(form->windowsizemenu[0]->isChecked());
 
+    // A puzzle in play starts afresh at the new size: the player is asked first.
+    form->session.setInProgress(true);
+    dialogs.answers = {false};
+    form->windowsizemenu[2]->trigger();
+    EXPECT_EQ(dialogs.lastText(), "Are you sure you want to exit this puzzle?");
+    EXPECT_FALSE(form->shutDown());
+    EXPECT_TRUE(form->windowsizemenu[0]->isChecked() && !form->windowsizemenu[2]->isChecked());
+    dialogs.answers = {true};
     form->windowsizemenu[2]->trigger();
     EXPECT_TRUE(form->shutDown());
     ASSERT_TRUE(form->restartAt());

@@ -516,10 +516,19 @@ void Form1::windowsizemenu_Click(int index)
     if (index < 0 || index > 2)
         return;
     const auto chosen = static_cast<WindowSize>(index);
-    for (int i = 0; i < 3; ++i)
-        windowsizemenu[static_cast<size_t>(i)]->setChecked(i == index);
+    auto mark = [this](int checked) {
+        for (int i = 0; i < 3; ++i)
+            windowsizemenu[static_cast<size_t>(i)]->setChecked(i == checked);
+    };
+    mark(index);
     if (chosen == windowSize_)
         return;
+    // The puzzle in play starts afresh at the new size, so ask as leaving it does.
+    if (session.inProgress() &&
+        !services_.dialogs->askYesNo("Are you sure you want to exit this puzzle?", "Confirm")) {
+        mark(static_cast<int>(windowSize_));
+        return;
+    }
     // Qt scales a whole process by one factor fixed at its start, so the window comes back
     // at the new size in a fresh start of the program, where it was.
     windowSize_ = chosen;

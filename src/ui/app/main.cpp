@@ -1,8 +1,6 @@
 #include "platform/app/SignalShutdown.h"
 #include "platform/app/SingleInstance.h"
-#include "platform/audio/SdlSoundLibrary.h"
 #include "rules/common/DataLocations.h"
-#include "rules/common/GeneralFunctions.h"
 #include "ui/app/GameStart.h"
 
 #include <QApplication>
