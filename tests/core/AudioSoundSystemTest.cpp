@@ -155,6 +155,41 @@ TEST_F(SoundSystemTest, EachEffectPlaysItsSlotOnAnyFreeChannel)
     }
 }
 
+TEST_F(SoundSystemTest, EffectsAskedForBeforeALateStartPlayAtItUnlessStale)
+{
+    long long now = 1000;
+    sound().setClock([&] { return now; });
+    sound().expectStart();
+    // Before the start nothing reaches the library, not even the question for a driver.
+    sound().PlayClick();
+    now += 200;
+    sound().PlayBeep();
+    sound().PlayStone();
+    sound().PlayMusic(2);
+    EXPECT_TRUE(lib.calls.empty());
+    EXPECT_EQ(sound().stoneSoundPlayed(), -1); // this drag has had its stone sound
+
+    now += 150; // the click is now 350 ms old: dropped; the beep and the stone are heard
+    sound().SoundInit();
+    std::vector<std::string> played;
+    for (const std::string& c : lib.callsOf("FSOUND_PlaySound"))
+        played.push_back(c);
+    const auto sample = [&](int n) {
+        return "FSOUND_PlaySound(-1," + std::to_string(RecordingSoundLibrary::sampleHandle(sound().sampleBank(), n)) + ")";
+    };
+    EXPECT_EQ(played, (std::vector<std::string>{sample(1), sample(5)}));
+    EXPECT_EQ(lib.count("FSOUND_Stream_Play"), 1); // piece 1, as a start without waiting plays it
+
+    // With the effects off, nothing waits.
+    snd.reset();
+    lib.clear();
+    sound().expectStart();
+    sound().soundmenu_Click(1);
+    sound().PlayClick();
+    sound().SoundInit();
+    EXPECT_EQ(lib.count("FSOUND_PlaySound"), 0);
+}
+
 TEST_F(SoundSystemTest, SoundOffPlaysNothingAndLeavesTheStoneFlagForTheNextDrag)
 {
     sound().SoundInit();

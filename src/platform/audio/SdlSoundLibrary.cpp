@@ -59,7 +59,7 @@ struct SdlApi {
 
 const SdlApi* loadSdl()
 {
-    static const SdlApi* loaded = [] () -> const SdlApi* {
+    static const SdlApi* loaded = []() -> const SdlApi* {
         void* mixer = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         void* sdl = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!mixer || !sdl)
@@ -73,35 +73,35 @@ const SdlApi* loadSdl()
             return p != nullptr;
         };
         const bool all = true
-        && find(api.Mix_AllocateChannels, "Mix_AllocateChannels")
-        && find(api.Mix_CloseAudio, "Mix_CloseAudio")
-        && find(api.Mix_FadeInMusicPos, "Mix_FadeInMusicPos")
-        && find(api.Mix_FreeChunk, "Mix_FreeChunk")
-        && find(api.Mix_FreeMusic, "Mix_FreeMusic")
-        && find(api.Mix_GetMusicPosition, "Mix_GetMusicPosition")
-        && find(api.Mix_HaltChannel, "Mix_HaltChannel")
-        && find(api.Mix_HaltMusic, "Mix_HaltMusic")
-        && find(api.Mix_Init, "Mix_Init")
-        && find(api.Mix_LoadMUS_RW, "Mix_LoadMUS_RW")
-        && find(api.Mix_LoadWAV_RW, "Mix_LoadWAV_RW")
-        && find(api.Mix_MusicDuration, "Mix_MusicDuration")
-        && find(api.Mix_OpenAudioDevice, "Mix_OpenAudioDevice")
-        && find(api.Mix_PlayChannelTimed, "Mix_PlayChannelTimed")
-        && find(api.Mix_Playing, "Mix_Playing")
-        && find(api.Mix_PlayingMusic, "Mix_PlayingMusic")
-        && find(api.Mix_Quit, "Mix_Quit")
-        && find(api.Mix_SetMusicPosition, "Mix_SetMusicPosition")
-        && find(api.Mix_Volume, "Mix_Volume")
-        && find(api.Mix_VolumeMusic, "Mix_VolumeMusic")
-        && find(api.SDL_GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver")
-        && find(api.SDL_GetNumAudioDevices, "SDL_GetNumAudioDevices")
-        && find(api.SDL_GetTicks64, "SDL_GetTicks64")
-        && find(api.SDL_InitSubSystem, "SDL_InitSubSystem")
-        && find(api.SDL_QuitSubSystem, "SDL_QuitSubSystem")
-        && find(api.SDL_RWFromConstMem, "SDL_RWFromConstMem")
-        && find(api.SDL_RWFromFile, "SDL_RWFromFile")
-        && find(api.SDL_SetHint, "SDL_SetHint")
-        && find(api.SDL_WasInit, "SDL_WasInit");
+                         && find(api.Mix_AllocateChannels, "Mix_AllocateChannels")
+                         && find(api.Mix_CloseAudio, "Mix_CloseAudio")
+                         && find(api.Mix_FadeInMusicPos, "Mix_FadeInMusicPos")
+                         && find(api.Mix_FreeChunk, "Mix_FreeChunk")
+                         && find(api.Mix_FreeMusic, "Mix_FreeMusic")
+                         && find(api.Mix_GetMusicPosition, "Mix_GetMusicPosition")
+                         && find(api.Mix_HaltChannel, "Mix_HaltChannel")
+                         && find(api.Mix_HaltMusic, "Mix_HaltMusic")
+                         && find(api.Mix_Init, "Mix_Init")
+                         && find(api.Mix_LoadMUS_RW, "Mix_LoadMUS_RW")
+                         && find(api.Mix_LoadWAV_RW, "Mix_LoadWAV_RW")
+                         && find(api.Mix_MusicDuration, "Mix_MusicDuration")
+                         && find(api.Mix_OpenAudioDevice, "Mix_OpenAudioDevice")
+                         && find(api.Mix_PlayChannelTimed, "Mix_PlayChannelTimed")
+                         && find(api.Mix_Playing, "Mix_Playing")
+                         && find(api.Mix_PlayingMusic, "Mix_PlayingMusic")
+                         && find(api.Mix_Quit, "Mix_Quit")
+                         && find(api.Mix_SetMusicPosition, "Mix_SetMusicPosition")
+                         && find(api.Mix_Volume, "Mix_Volume")
+                         && find(api.Mix_VolumeMusic, "Mix_VolumeMusic")
+                         && find(api.SDL_GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver")
+                         && find(api.SDL_GetNumAudioDevices, "SDL_GetNumAudioDevices")
+                         && find(api.SDL_GetTicks64, "SDL_GetTicks64")
+                         && find(api.SDL_InitSubSystem, "SDL_InitSubSystem")
+                         && find(api.SDL_QuitSubSystem, "SDL_QuitSubSystem")
+                         && find(api.SDL_RWFromConstMem, "SDL_RWFromConstMem")
+                         && find(api.SDL_RWFromFile, "SDL_RWFromFile")
+                         && find(api.SDL_SetHint, "SDL_SetHint")
+                         && find(api.SDL_WasInit, "SDL_WasInit");
         if (!all)
             return nullptr;
         // Qt handles the signals; SDL must not take them over.
