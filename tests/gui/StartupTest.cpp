@@ -164,3 +164,28 @@ TEST_F(GameTest, MinimisePausesTheRunningClockAndFadesMusic)
     EXPECT_TRUE(form->TimerOggFadeIn.enabled());
     EXPECT_EQ(form->Timer.tag(), "paused"); // the puzzle waits for the player
 }
+
+TEST_F(GameTest, ShownFirstTheWindowStartsItsSoundOnceOnScreen)
+{
+    questPack(1, {"1,9,17,20-12,13-3"});
+    AppServices s;
+    s.programDir = programDir;
+    s.dialogs = &dialogs;
+    s.sound = &lib;
+    s.random = &rng;
+    s.shell = &shell;
+    s.showFirst = true;
+    form = std::make_unique<Form1>(s);
+    form->Form_Load();
+    form->PlayClick(); // asked for before the window shows
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lib.calls.empty()); // not even the question for a driver
+    EXPECT_TRUE(form->windowIcon().isNull());
+
+    form->show();
+    ASSERT_TRUE(waitUntil([&] { return lib.count("FSOUND_PlaySound") > 0; }));
+    EXPECT_EQ(lib.callsOf("FSOUND_Init").size(), 1u);
+    EXPECT_EQ(lib.callsOf("FSOUND_PlaySound").size(), 1u); // the click, still timely
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_TRUE(form->QuestBox[1]->hasPicture()); // read from its pack when asked for
+}
