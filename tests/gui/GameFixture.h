@@ -91,7 +91,8 @@ protected:
     std::string readData(const std::string& name) const { return readFileBytes(data(name), 1 << 20).value_or("<none>"); }
     void questPack(int n, const QuestPackSpec& spec) const { writeQuestPack(data("Q_" + std::to_string(n) + ".pyx"), spec); }
 
-    void start()
+    // The services a test window reaches through: the doubles of this fixture.
+    AppServices services()
     {
         AppServices s;
         s.programDir = programDir;
@@ -100,7 +101,12 @@ protected:
         s.random = &rng;
         s.shell = &shell;
         s.pointerProbe = [this] { return pointerOver; };
-        form = std::make_unique<Form1>(s);
+        return s;
+    }
+
+    void start()
+    {
+        form = std::make_unique<Form1>(services());
         form->Form_Load();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

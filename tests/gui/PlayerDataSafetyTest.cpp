@@ -175,12 +175,9 @@ TEST_F(PlayerDataTest, TwoCopiesOnOneFolderKeepEachOthersExplorers)
     start();
     ScriptedDialogs dialogsB;
     RecordingSoundLibrary libB;
-    AppServices s;
-    s.programDir = programDir;
+    AppServices s = services();
     s.dialogs = &dialogsB;
     s.sound = &libB;
-    s.random = &rng;
-    s.shell = &shell;
     auto b = std::make_unique<Form1>(s);
     b->Form_Load();
     b->show();
@@ -308,12 +305,8 @@ TEST_F(PlayerDataTest, HugeMusicAndBankNeverHoldUpTheWindow)
         fs::resize_file(data(name), 1u << 30);
     }
     SdlSoundLibrary sdl;
-    AppServices s;
-    s.programDir = programDir;
-    s.dialogs = &dialogs;
+    AppServices s = services();
     s.sound = &sdl;
-    s.random = &rng;
-    s.shell = &shell;
 
     // A watchdog on the event loop: the longest gap between two of its 10 ms ticks.
     QElapsedTimer clock;

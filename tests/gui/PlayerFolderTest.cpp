@@ -30,16 +30,10 @@ protected:
 
     void startSplit()
     {
-        AppServices s;
-        s.programDir = programDir;
+        AppServices s = services();
         s.locations.contentDir = shipped;
         s.locations.playerDir = home;
         s.locations.readmePath = programDir + "/doc/readme.txt";
-        s.dialogs = &dialogs;
-        s.sound = &lib;
-        s.random = &rng;
-        s.shell = &shell;
-        s.pointerProbe = [this] { return pointerOver; };
         form = std::make_unique<Form1>(s);
         form->Form_Load();
         form->show();

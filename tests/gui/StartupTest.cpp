@@ -168,12 +168,7 @@ TEST_F(GameTest, MinimisePausesTheRunningClockAndFadesMusic)
 TEST_F(GameTest, ShownFirstTheWindowStartsItsSoundOnceOnScreen)
 {
     questPack(1, {"1,9,17,20-12,13-3"});
-    AppServices s;
-    s.programDir = programDir;
-    s.dialogs = &dialogs;
-    s.sound = &lib;
-    s.random = &rng;
-    s.shell = &shell;
+    AppServices s = services();
     s.showFirst = true;
     form = std::make_unique<Form1>(s);
     form->Form_Load();

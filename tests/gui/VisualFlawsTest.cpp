@@ -90,13 +90,7 @@ TEST_F(GameTest, AMessageAtStartUpWaitsForTheWindowToBeOnScreen)
 {
     // A player folder that cannot take player.dat: the start-up reports it.
     QDir(QString::fromStdString(data("player.dat"))).mkpath(".");
-    AppServices s;
-    s.programDir = programDir;
-    s.dialogs = &dialogs;
-    s.sound = &lib;
-    s.random = &rng;
-    s.shell = &shell;
-    form = std::make_unique<Form1>(s);
+    form = std::make_unique<Form1>(services());
     form->Form_Load();
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.empty()); // not while the window is still unseen
