@@ -3,23 +3,12 @@
 # a copy that was killed leaves its lock behind, and the next start takes it over.
 set -uo pipefail
 game=$1
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$tmp/data" "$tmp/run" && chmod 700 "$tmp/run"
+source "$(dirname "$0")/harness.sh"
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$tmp/data"
 cp "$game" "$tmp/ravelnook"
 lock="$tmp/data/ravelnook.lock"
-fails=0
-passes=0
-check() { if eval "$2"; then passes=$((passes + 1)); else echo "FAIL: $1"; fails=$((fails + 1)); fi; }
 owner() { head -n 1 "$lock" 2>/dev/null; }
-# Waits up to 10 s for a shell condition.
-until_true() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 
 "$tmp/ravelnook" >"$tmp/first.log" 2>&1 &
 first=$!
@@ -41,5 +30,4 @@ pids+=("$third")
 check "the next start takes the stale lock over" 'until_true "[ \"\$(owner)\" = $third ]"'
 check "and keeps running" 'sleep 0.5; kill -0 "$third" 2>/dev/null'
 
-echo "$passes passed, $fails failed"
-[ "$fails" -eq 0 ]
+finish

@@ -6,15 +6,7 @@ game=$1
 for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-mkdir -p "$tmp/run" && chmod 700 "$tmp/run"
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$tmp/run"
+source "$(dirname "$0")/harness.sh"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 pids+=("$!")
@@ -27,10 +19,6 @@ cp -r "$(dirname "$game")/data" "$tmp/data"
 rm -f "$tmp/data/"{player,curpl,help}.dat "$tmp/data/ravelnook.lock"
 printf '1,True,False,True\r\n' >"$tmp/data/help.dat"
 
-fails=0
-passes=0
-check() { if eval "$2"; then passes=$((passes + 1)); else echo "FAIL: $1"; fails=$((fails + 1)); fi; }
-until_true() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 window() { xdotool search --onlyvisible --class ravelnook 2>/dev/null | head -n 1; }
 width() { local w; w=$(window); [ -n "$w" ] && xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}'; }
 
@@ -61,5 +49,4 @@ rc=$?
 check "with status 0 (got $rc)" '[ "$rc" -eq 0 ]'
 check "keeping the size" '[ "$(cat "$tmp/data/help.dat")" = $'"'"'1,True,False,True,Huge\r'"'"' ]'
 
-echo "$passes passed, $fails failed"
-[ "$fails" -eq 0 ]
+finish
