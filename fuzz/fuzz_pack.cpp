@@ -13,6 +13,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <string>
+
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cstdint>
 #include <vector>
 
@@ -27,28 +31,15 @@ void decode(const std::vector<std::uint8_t>& bytes, const char* format)
     img.loadFromData(bytes.data(), static_cast<int>(bytes.size()), format);
 }
 
-// The bytes as a file would give them: read where asked, never as one block of memory.
-class ReadWhereAsked : public ByteSource {
-public:
-    explicit ReadWhereAsked(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
-    std::size_t size() const override { return bytes_.size(); }
-    const std::uint8_t* memory() const override { return nullptr; }
-    bool read(std::size_t at, std::size_t n, std::uint8_t* out) const override
-    {
-        if (at > bytes_.size() || bytes_.size() - at < n)
-            return false;
-        std::copy_n(bytes_.data() + at, n, out);
-        return true;
-    }
-
-private:
-    std::vector<std::uint8_t> bytes_;
-};
-
 // Read where asked, a module must be the one read whole: the same resources, the same bytes.
+// The bytes go into an anonymous file, read through the same path as a pack on disk.
 void compareWithReadWhereAsked(const std::vector<std::uint8_t>& bytes, const ResourceModule* whole)
 {
-    auto paged = ResourceModule::fromSource(std::make_shared<ReadWhereAsked>(bytes));
+    const int fd = ::memfd_create("pack", MFD_CLOEXEC);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::abort();
+    auto paged = ResourceModule::fromFile("/proc/self/fd/" + std::to_string(fd));
+    ::close(fd); // the module holds its own descriptor
     if (!whole || !paged) {
         if (!whole != !paged)
             std::abort();

@@ -76,8 +76,6 @@ public:
     // Keeps the file open and reads only the headers and the resource tree; a resource's bytes
     // are read when first asked for. Files above kMaxModuleBytes are refused unread.
     static std::optional<ResourceModule> fromFile(const std::string& path, std::string* why = nullptr);
-    static std::optional<ResourceModule> fromSource(std::shared_ptr<const ByteSource> source,
-                                                    std::string* why = nullptr);
 
     // Every resource in directory order (type, then name, then language).
     const std::vector<Resource>& resources() const { return resources_; }
@@ -92,6 +90,8 @@ public:
     bool isPe32Plus() const { return pe32Plus_; }
 
 private:
+    static std::optional<ResourceModule> fromSource(std::shared_ptr<const ByteSource> source, std::string* why);
+
     std::shared_ptr<const ByteSource> source_;
     std::vector<Resource> resources_;
     bool pe32Plus_ = false;
