@@ -95,6 +95,8 @@ await_exit() { # waits for the game to end, at most 10 s, then kills it
     134 | 135 | 136 | 139)
       check "the game ended without a crash (signal $((rc - 128)))" false
       tail -n 20 "$tmp/game.log"
+      # A game that cannot reach its display aborts too; say whether the display was there.
+      x_server_state
       ;;
   esac
 }
