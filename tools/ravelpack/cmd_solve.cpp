@@ -76,6 +76,7 @@ int cmdSolve(const Args& args)
         std::fprintf(stderr, "ravelpack: invalid position: %s\n", result.problem.c_str());
         return 2;
     case ravel::SolveStatus::TooLarge:
+    case ravel::SolveStatus::Cancelled:
         std::fprintf(stderr, "ravelpack: %s\n", result.problem.c_str());
         return 1;
     case ravel::SolveStatus::Unsolvable:
