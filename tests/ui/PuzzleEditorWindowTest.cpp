@@ -125,6 +125,26 @@ TEST(PuzzleEditorWindow, BuiltWithTheKeyboardAlone)
         EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
 }
 
+TEST(PuzzleEditorWindow, OpensAPastedCodeOrSaysWhyNot)
+{
+    PuzzleEditorWindow w;
+    w.show();
+    w.board()->setFocus();
+    QTest::keyClick(w.board(), Qt::Key_Return); // an Explorer at cell 0
+    const auto before = w.editor().blocks();
+    for (const char* bad : {"028693W", "1,9,17,20-12,13-3", "02869"}) {
+        w.pasteField()->setText(bad);
+        QTest::mouseClick(w.findChild<QPushButton*>("editorOpen"), Qt::LeftButton);
+        EXPECT_EQ(w.editor().blocks(), before) << bad;
+        EXPECT_FALSE(w.findChild<QLabel*>("editorNote")->text().isEmpty()) << bad;
+    }
+    w.pasteField()->setText(" ravelnook:028693V ");
+    QTest::keyClick(w.pasteField(), Qt::Key_Return);
+    EXPECT_EQ(w.editor().blocks(), (std::vector<BlockSpec>{{20, 12}, {13, 3}}));
+    EXPECT_EQ(settledVerdict(w), "Solvable in 2 moves");
+    EXPECT_EQ(w.codeField()->text(), "00G693D"); // the true minimum, not the 9 the code claimed
+}
+
 TEST_F(GameTest, TheMainMenuAndTheQuestListOpenTheEditor)
 {
     start();

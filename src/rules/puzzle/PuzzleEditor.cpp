@@ -37,13 +37,22 @@ std::optional<int> exitFacing(int kind, int cell)
 
 PuzzleEditor::PuzzleEditor(const PuzzleRecord& record)
 {
-    state_.board = record.boardNumber >= 1 && record.boardNumber <= 10 ? record.boardNumber : 1;
-    if (isExitCell(record.exitCell))
-        state_.exit = record.exitCell;
-    // Only what fits is taken: the editor's board never holds an overlap.
+    load(record);
+    undo_.clear();
+}
+
+EditRefusal PuzzleEditor::load(const PuzzleRecord& record)
+{
+    // Only what fits is taken: the editor's board never holds an overlap or a second Explorer.
+    PuzzleEditor fitted;
     for (const BlockSpec& b : record.blocks)
-        if (canPlace(b.kind, b.cell) == EditRefusal::None)
-            state_.blocks.push_back(b);
+        if (fitted.canPlace(b.kind, b.cell) == EditRefusal::None)
+            fitted.state_.blocks.push_back(b);
+    State next = fitted.state_;
+    next.board = record.boardNumber >= 1 && record.boardNumber <= 10 ? record.boardNumber : 1;
+    if (isExitCell(record.exitCell))
+        next.exit = record.exitCell;
+    return commit(std::move(next));
 }
 
 std::vector<int> PuzzleEditor::cellsOf(const BlockSpec& block)

@@ -57,6 +57,8 @@ public:
     EditRefusal remove(int index);
     EditRefusal setExit(int cell);
     EditRefusal setBoard(int boardNumber); // 1..10
+    // The whole board replaced by a puzzle's (a pasted code), as one edit that undo takes back.
+    EditRefusal load(const PuzzleRecord& record);
     // Where the block at `index` could go, as EditRefusal::None or why not (for a drag's preview).
     EditRefusal canPlace(int kind, int cell, int ignoring = -1) const;
 

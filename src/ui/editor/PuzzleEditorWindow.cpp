@@ -1,6 +1,5 @@
 #include "ui/editor/PuzzleEditorWindow.h"
 
-#include "rules/puzzle/ShareCode.h"
 #include "ui/editor/EditorBoardWidget.h"
 
 #include <QAccessible>
@@ -146,6 +145,14 @@ PuzzleEditorWindow::PuzzleEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     code_->setAccessibleName(tr("Share code"));
     copy_ = button(tr("&Copy Code"), tr("Copy the share code"), "editorCopy");
     connect(copy_, &QPushButton::clicked, this, &PuzzleEditorWindow::copyCode);
+    paste_ = new QLineEdit(this);
+    paste_->setObjectName("editorPaste");
+    paste_->setAccessibleName(tr("Code to open"));
+    paste_->setPlaceholderText(tr("Paste a share code"));
+    paste_->setMaxLength(static_cast<int>(kMaxShareCodeText));
+    open_ = button(tr("&Open Code"), tr("Open the code on the board"), "editorOpen");
+    connect(open_, &QPushButton::clicked, this, &PuzzleEditorWindow::openCode);
+    connect(paste_, &QLineEdit::returnPressed, this, &PuzzleEditorWindow::openCode);
 
     auto* side = new QVBoxLayout;
     side->addWidget(new QLabel(tr("Blocks:"), this));
@@ -173,6 +180,10 @@ PuzzleEditorWindow::PuzzleEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     all->addWidget(verdictLabel_);
     all->addWidget(note_);
     all->addLayout(codeRow);
+    auto* pasteRow = new QHBoxLayout;
+    pasteRow->addWidget(paste_);
+    pasteRow->addWidget(open_);
+    all->addLayout(pasteRow);
 
     connect(board_, &EditorBoardWidget::edited, this, &PuzzleEditorWindow::edited);
     connect(board_, &EditorBoardWidget::refused, this, [this](EditRefusal why) { note_->setText(refusalText(why)); });
@@ -293,6 +304,40 @@ void PuzzleEditorWindow::copyCode()
 {
     if (!code_->text().isEmpty())
         QApplication::clipboard()->setText(code_->text());
+}
+
+QString PuzzleEditorWindow::codeRefusalWords(const CodeRefusal& why)
+{
+    switch (why.error) {
+    case CodeError::Empty: return tr("There is no code to open.");
+    case CodeError::TooLong: return tr("That text is far too long to be a puzzle code.");
+    case CodeError::NotText: return tr("That code holds characters that are not text.");
+    case CodeError::BadCharacter: return tr("Character %1 cannot be part of a puzzle code.").arg(why.position + 1);
+    case CodeError::WrongLength: return tr("No puzzle has a code of that length: a character is missing or one too many.");
+    case CodeError::BadCheck: return tr("That code was mistyped: its check character does not match.");
+    case CodeError::BadBoard: return tr("That code names a board picture that does not exist.");
+    case CodeError::BadBlock: return tr("Block %1 of that code is not a block of the game.").arg(why.block + 1);
+    case CodeError::OffGrid: return tr("Block %1 of that code reaches past the edge of the board.").arg(why.block + 1);
+    case CodeError::Overlap: return tr("Block %1 of that code overlaps another block.").arg(why.block + 1);
+    case CodeError::NoTarget: return tr("That puzzle has no Explorer.");
+    case CodeError::TwoTargets: return tr("That puzzle has more than one Explorer.");
+    case CodeError::NoExit: return tr("That puzzle's Explorer lies in the top row, which has no exit to its side.");
+    }
+    return tr("That is not a puzzle code.");
+}
+
+void PuzzleEditorWindow::openCode()
+{
+    CodeRefusal why;
+    const QByteArray text = paste_->text().toUtf8();
+    const auto record = parseShareCode(std::string_view(text.constData(), static_cast<size_t>(text.size())), &why);
+    if (!record) {
+        note_->setText(codeRefusalWords(why));
+        return;
+    }
+    if (editor_.load(*record) == EditRefusal::None)
+        edited();
+    paste_->clear();
 }
 
 void PuzzleEditorWindow::keyPressEvent(QKeyEvent* e)

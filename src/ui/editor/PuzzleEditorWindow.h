@@ -5,6 +5,7 @@
 // window draws them and passes the player's input on.
 #include "rules/puzzle/EditorVerdict.h"
 #include "rules/puzzle/PuzzleEditor.h"
+#include "rules/puzzle/ShareCode.h"
 
 #include <QWidget>
 
@@ -33,6 +34,9 @@ public:
     // The verdict in words, as the label shows it.
     static QString verdictText(const Verdict& v);
     static QString refusalText(EditRefusal why);
+    // Why a share code was refused, in the player's words.
+    static QString codeRefusalWords(const CodeRefusal& why);
+    QLineEdit* pasteField() const { return paste_; }
 
 public slots:
     void undo();
@@ -40,6 +44,8 @@ public slots:
     void turnSelected();
     void deleteSelected();
     void copyCode();
+    // Reads the code typed or pasted into the field onto the board, or says why not.
+    void openCode();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -62,6 +68,8 @@ private:
     QLabel* note_ = nullptr;
     QLineEdit* code_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QLineEdit* paste_ = nullptr;
+    QPushButton* open_ = nullptr;
 };
 
 } // namespace ravel
