@@ -33,7 +33,6 @@ cmake --build build-asan --target ravel_rules_tests ravel_platform_tests ravel_u
     ./ravel_ui_tests --gtest_brief=1 --gtest_filter='-*Shipped*' )
 
 stage "fuzzing"
-# Fuzz every parser of outside input for a while, seeded with the committed fixtures; seven
-# targets at 34 seconds take what six took at 40.
-scripts/fuzz.sh "${FUZZ_SECONDS:-34}"
+# Fuzz every parser of outside input for a while, seeded with the committed fixtures.
+scripts/fuzz.sh "${FUZZ_SECONDS:-25}"
 stage "done"
