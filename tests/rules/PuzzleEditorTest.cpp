@@ -101,7 +101,9 @@ TEST(PuzzleEditorTest, LoadsAPuzzleAsOneEdit)
     PuzzleEditor e;
     e.place(14, 0);
     // What does not fit (an overlap, a second Explorer) is left out.
-    EXPECT_EQ(e.load(*parseRecord("4,3,29,20-24,3-14,12-20,2-25,21-0")), EditRefusal::None);
+    PuzzleRecord messy = *parseRecord("4,3,29,20-24,3-14,12-20,2-25");
+    messy.blocks.push_back({21, 0});
+    EXPECT_EQ(e.load(messy), EditRefusal::None);
     EXPECT_EQ(formatRecord(*e.record(3)), "4,3,29,20-24,3-14,12-20");
     EXPECT_TRUE(e.undo());
     EXPECT_EQ(e.blocks(), (std::vector<BlockSpec>{{14, 0}}));

@@ -7,7 +7,6 @@
 #include "ui/editor/PuzzleEditorWindow.h"
 
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -52,10 +51,7 @@ TEST(PuzzleEditorWindow, BuiltWithTheMouse)
     QTest::mouseClick(board, Qt::LeftButton, {}, {cellCentre(17).x() + 30, cellCentre(17).y()});
     EXPECT_EQ(settledVerdict(w), "Solvable in 1 move");
     // A three-cell standing block closes the row: dropped from the palette.
-    QMimeData data;
-    data.setData("application/x-ravelnook-kind", "13");
-    QDropEvent drop(QPointF(cellCentre(3)), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(board, &drop);
+    board->dropKind(13, cellCentre(3));
     EXPECT_EQ(settledVerdict(w), "Solvable in 2 moves");
     // Dragged down to rows 3..5 it no longer closes the row.
     QTest::mousePress(board, Qt::LeftButton, {}, cellCentre(3));

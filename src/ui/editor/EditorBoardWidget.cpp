@@ -271,8 +271,12 @@ void EditorBoardWidget::dragEnterEvent(QDragEnterEvent* e)
 
 void EditorBoardWidget::dropEvent(QDropEvent* e)
 {
-    const int kind = e->mimeData()->data(kKindMime).toInt();
-    const QPoint pos = e->position().toPoint();
+    dropKind(e->mimeData()->data(kKindMime).toInt(), e->position().toPoint());
+    e->acceptProposedAction();
+}
+
+void EditorBoardWidget::dropKind(int kind, QPoint pos)
+{
     if (kind == kExitChoice) {
         if (const int exit = exitAt(pos); exit >= 0)
             apply(editor_.setExit(exit));
@@ -280,7 +284,6 @@ void EditorBoardWidget::dropEvent(QDropEvent* e)
         setCursor(cell);
         apply(editor_.place(kind, cell));
     }
-    e->acceptProposedAction();
 }
 
 } // namespace ravel

@@ -27,6 +27,8 @@ public:
     static int exitAt(QPoint p);
     // The block under the cursor, or the one picked up: the target of Turn and Delete.
     int selected() const;
+    // A palette kind (or the exit) let go over this point of the board.
+    void dropKind(int kind, QPoint pos);
     // The board and the cursor for a screen reader.
     QString describe() const;
 
