@@ -778,7 +778,7 @@ std::vector<Piece> windowPieces()
     v.push_back({"goal_reached", {60, 60}, [](QPainter& p) { drawGoal(p, true); }});
     // The exit cross lies beneath the blocks and half over the frame: corner to corner, its
     // arms still show beside a block that stands in the exit cell.
-    v.push_back({"exit", {50, 50}, [](QPainter& p) { redCross(p, QRectF(0, 0, 50, 50), 31, 0.24, 0.1, true); }});
+    v.push_back({"exit", {50, 50}, [](QPainter& p) { redCross(p, QRectF(0, 0, 50, 50), 31, 0.24, 0.17, true); }});
     v.push_back({"record", {109, 28}, drawRecord});
     v.push_back({"plaque_start", {250, 83}, drawPlaqueStart});
     v.push_back({"win", {250, 122}, drawWin});
