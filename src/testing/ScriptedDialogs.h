@@ -55,7 +55,13 @@ struct ScriptedDialogs : Dialogs {
 
 struct RecordingShell : ShellOpener {
     std::vector<std::string> opened;
+    bool opens = true; // false: no program could open anything
     void open(const std::string& target) override { opened.push_back(target); }
+    bool tryOpen(const std::string& target) override
+    {
+        open(target);
+        return opens;
+    }
 };
 
 } // namespace ravel::testing

@@ -354,6 +354,10 @@ TEST(Readme, LiesBesideTheProgram)
     const QByteArray text = readAll(QStringLiteral(RAVEL_BUILD_DIR) + "/readme.txt");
     EXPECT_TRUE(text.contains("player.dat"));
     EXPECT_TRUE(text.contains("Explorer"));
+    // The keys are written down where a player looks, with what undo does to the count.
+    for (const char* key : {"Tab", "Space or Enter", "Arrow keys", "Escape", "\n  P ", "\n  H ", "\n  R ", "Ctrl+Z",
+                            "Ctrl+Y", "Undo lowers the move count"})
+        EXPECT_TRUE(text.contains(key)) << key;
 }
 
 // ---- the generators are deterministic ------------------------------------------------

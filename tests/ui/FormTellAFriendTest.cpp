@@ -2,6 +2,7 @@
 
 #include "rules/common/Dialogs.h"
 #include "rules/common/InviteAddress.h"
+#include "testing/ScriptedDialogs.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -100,6 +101,29 @@ TEST(FormTellAFriend, SendOpensTheInvitationAndStartsTheNextOneEmpty)
     QTest::mouseClick(form.butSend, Qt::LeftButton);
     ASSERT_EQ(shell.opened.size(), 2u);
     EXPECT_EQ(shell.opened[1], ravel::inviteAddress("ann@x.org", ""));
+}
+
+TEST(FormTellAFriend, WhenNoProgramOpensTheLinkTheWindowStaysAndSaysSo)
+{
+    ravel::testing::RecordingShell shell;
+    shell.opens = false;
+    FormTellAFriend form(shell);
+    form.show();
+    form.emaillbl->setText("ann@x.org");
+    QTest::mouseClick(form.butSend, Qt::LeftButton);
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.emaillbl->text(), "ann@x.org"); // kept for another try
+    EXPECT_FALSE(form.lblCheck->isHidden());
+    EXPECT_EQ(form.lblCheck->text(), "No program could open the link.");
+    // A slip in the address afterwards is named as such.
+    form.emaillbl->setText("ann");
+    QTest::mouseClick(form.butSend, Qt::LeftButton);
+    EXPECT_EQ(form.lblCheck->text(), "Please check the address.");
+    shell.opens = true;
+    form.emaillbl->setText("ann@x.org");
+    QTest::mouseClick(form.butSend, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST(FormTellAFriend, ClosingWithTheCloseBoxAlsoEmptiesTheBoxes)

@@ -74,7 +74,7 @@ TEST_F(ScreenFocusTest, EachScreenTabsThroughItsOwnControlsInReadingOrder)
     game().ButStartGame_Click();
     ASSERT_FALSE(hidden("helppic"));
     EXPECT_EQ(at(), "ButHelpPlay");
-    EXPECT_EQ(tabs(2), (QStringList{"CheckHelp", "ButHelpPlay"}));
+    EXPECT_EQ(tabs(3), (QStringList{"CheckHelp", "ButKeys", "ButHelpPlay"}));
     EXPECT_EQ(find("ComboSelectExp")->focusPolicy(), Qt::NoFocus);
 
     // The quest list: the list itself (its arrows choose a banner), then More Quests.

@@ -25,7 +25,7 @@ TEST_F(GameTest, ANewRecordShowsInTheBestBoxesAndItsBadgesCoverNothing)
         const QRect b = onClient(find(badge));
         for (const char* other : {"QuestBox0", "QuestPartImg", "PuzLbl", "MovesLbl", "MovesBestLbl", "TimeLbl",
                                   "TimeBestLbl", "ButNewQuest", "ButToMap", "ButReset", "winimage", "target",
-                                  "RecordTimeImg", "RecordMovesImg", "Plaque_start"}) {
+                                  "RecordTimeImg", "RecordMovesImg", "Plaque_start", "MinimumLbl", "WinKeysLbl"}) {
             QWidget* w = find(other);
             if (other == std::string_view(badge) || !w->isVisibleTo(form.get()))
                 continue;

@@ -86,3 +86,38 @@ TEST_F(GameTest, TheWindowSizeMenuTicksOneSize)
     action("windowsizemenu2")->trigger();
     EXPECT_EQ(ticks(), QStringList{"2"});
 }
+
+TEST_F(GameTest, ASizeSavedOnALargerScreenFallsBackToTheLargestThatFits)
+{
+    // Qt scales the whole process by the saved size, so the screen is reported in those units.
+    struct Case {
+        const char* saved;
+        double scale;
+        QSize screen;
+        bool restarts;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Huge", 2.0, {1366, 740}, true, "0,True,True,True\r\n"},
+        {"Large", 1.5, {1366, 740}, true, "0,True,True,True\r\n"},
+        {"Huge", 2.0, {1920, 1040}, true, "0,True,True,True,Large\r\n"},
+        {"Huge", 2.0, {2560, 1400}, false, "0,True,True,True,Huge\r\n"},
+        {"Large", 1.5, {1920, 1040}, false, "0,True,True,True,Large\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.saved) + " on " + std::to_string(c.screen.width()) + "x" +
+                     std::to_string(c.screen.height()));
+        writeData("help.dat", std::string("0,True,True,True,") + c.saved + "\r\n");
+        screenArea = QSize(static_cast<int>(c.screen.width() / c.scale), static_cast<int>(c.screen.height() / c.scale));
+        form = std::make_unique<Form1>(services());
+        form->Form_Load();
+        EXPECT_EQ(form->fitScreenAtStart(), c.restarts);
+        EXPECT_EQ(form->restartToFit(), c.restarts);
+        EXPECT_EQ(form->shutDown(), c.restarts);
+        EXPECT_FALSE(form->restartAt());
+        if (!c.restarts)
+            form->closeUnattended();
+        EXPECT_EQ(readData("help.dat"), c.written);
+        form.reset();
+    }
+}

@@ -644,7 +644,7 @@ void footprints(QPainter& p, const QRectF& box, QColor c, qreal angleDeg)
     p.restore();
 }
 
-void redCross(QPainter& p, const QRectF& box, uint32_t seed, qreal thickness, qreal margin)
+void redCross(QPainter& p, const QRectF& box, uint32_t seed, qreal thickness, qreal margin, bool halo)
 {
     Rng rng(seed);
     const qreal s = std::min(box.width(), box.height());
@@ -679,9 +679,11 @@ void redCross(QPainter& p, const QRectF& box, uint32_t seed, qreal thickness, qr
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     softShadow(p, x, QPointF(s * 0.03, s * 0.05), s * 0.06, QColor(0, 0, 0, 120));
+    if (halo)
+        p.strokePath(x, QPen(QColor(252, 244, 222), s * 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QLinearGradient g(box.topLeft(), box.bottomRight());
-    g.setColorAt(0, QColor(236, 58, 40));
-    g.setColorAt(1, QColor(168, 18, 16));
+    g.setColorAt(0, halo ? QColor(140, 12, 10) : QColor(236, 58, 40));
+    g.setColorAt(1, halo ? QColor(90, 4, 4) : QColor(168, 18, 16));
     p.fillPath(x, g);
     p.setPen(QPen(QColor(110, 10, 8), std::max(1.0, s * 0.02)));
     p.setBrush(Qt::NoBrush);

@@ -83,7 +83,9 @@ void brass(QPainter& p, const QRectF& r, qreal radius, bool rivets = true);
 void leaf(QPainter& p, QPointF base, qreal angleDeg, qreal length, qreal width, QColor c);
 void explorerBust(QPainter& p, const QRectF& box, int variant);
 void footprints(QPainter& p, const QRectF& box, QColor c, qreal angleDeg = 0);
-void redCross(QPainter& p, const QRectF& box, uint32_t seed, qreal thickness = 0.22, qreal margin = 0.2);
+// With a halo: a darker cross inside a light rim, seen on light and dark boards and in greyscale.
+void redCross(QPainter& p, const QRectF& box, uint32_t seed, qreal thickness = 0.22, qreal margin = 0.2,
+              bool halo = false);
 void steppingStone(QPainter& p, const QRectF& box, QColor c, uint32_t seed);
 void arrow(QPainter& p, QPointF from, QPointF to, qreal width, QColor fill, QColor outline);
 // A rounded button plate with a caption; hover brightens and adds a glow.

@@ -765,12 +765,20 @@ std::vector<Piece> windowPieces()
     v.push_back({"map", {300, 300}, drawMap});
     for (int i = 0; i < 4; ++i)
         v.push_back({QString("dot%1").arg(i), {50, 50}, [i](QPainter& p) { drawDot(p, i); }});
-    v.push_back({"footprint", {50, 50}, [](QPainter& p) { footprints(p, QRectF(0, 0, 50, 50), QColor(62, 36, 16, 240), 6); }});
+    // The footprint lies over its stone: a dark badge in the stone's lower right, beside the
+    // numeral, light prints on it, reading on every stone colour and in greyscale.
+    v.push_back({"footprint", {50, 50}, [](QPainter& p) {
+                     p.setRenderHint(QPainter::Antialiasing);
+                     p.setPen(QPen(QColor(252, 242, 214), 1.4));
+                     p.setBrush(QColor(30, 18, 8));
+                     p.drawEllipse(QPointF(40, 41), 9.5, 9.5);
+                     footprints(p, QRectF(32, 33, 16, 16), QColor(252, 242, 214), 6);
+                 }});
     v.push_back({"goal_open", {60, 60}, [](QPainter& p) { drawGoal(p, false); }});
     v.push_back({"goal_reached", {60, 60}, [](QPainter& p) { drawGoal(p, true); }});
     // The exit cross lies beneath the blocks and half over the frame: corner to corner, its
     // arms still show beside a block that stands in the exit cell.
-    v.push_back({"exit", {50, 50}, [](QPainter& p) { redCross(p, QRectF(0, 0, 50, 50), 31, 0.24, 0.1); }});
+    v.push_back({"exit", {50, 50}, [](QPainter& p) { redCross(p, QRectF(0, 0, 50, 50), 31, 0.24, 0.17, true); }});
     v.push_back({"record", {109, 28}, drawRecord});
     v.push_back({"plaque_start", {250, 83}, drawPlaqueStart});
     v.push_back({"win", {250, 122}, drawWin});

@@ -27,6 +27,12 @@ class ShellOpener {
 public:
     virtual ~ShellOpener() = default;
     virtual void open(const std::string& target) = 0;
+    // As open, and false when no program could open it.
+    virtual bool tryOpen(const std::string& target)
+    {
+        open(target);
+        return true;
+    }
 };
 
 } // namespace ravel

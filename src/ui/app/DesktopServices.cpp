@@ -75,7 +75,12 @@ QUrl DesktopShellOpener::targetUrl(const std::string& target)
 
 void DesktopShellOpener::open(const std::string& target)
 {
-    QDesktopServices::openUrl(targetUrl(target));
+    tryOpen(target);
+}
+
+bool DesktopShellOpener::tryOpen(const std::string& target)
+{
+    return QDesktopServices::openUrl(targetUrl(target));
 }
 
 } // namespace ravel

@@ -27,8 +27,9 @@ private:
 
 class DesktopShellOpener : public ShellOpener {
 public:
-    // QDesktopServices::openUrl; the outcome is not looked at.
+    // QDesktopServices::openUrl; open does not look at the outcome, tryOpen returns it.
     void open(const std::string& target) override;
+    bool tryOpen(const std::string& target) override;
     // Anything with a scheme ("https:", "mailto:") is a URL; the rest is a local path
     // (a one-letter "scheme" is a drive letter, not a scheme).
     static QUrl targetUrl(const std::string& target);

@@ -179,7 +179,7 @@ void Form1::wireFocus()
     };
     for (const char* name : {"ComboSelectExp", "ButDeleteExp", "inputExpBox", "ButCreateExp", "ButStartGame"})
         control(S::Title, name);
-    for (const char* name : {"ButHelpPlay", "CheckHelp"})
+    for (const char* name : {"ButHelpPlay", "CheckHelp", "ButKeys"})
         control(S::Help, name);
     focus_->add(S::Quests, {questList_, nullptr, nullptr, true}, Qt::StrongFocus);
     control(S::Quests, "ButMoreQuests");
@@ -302,7 +302,7 @@ void Form1::drawMenus(unsigned c)
         currentExplorerMenu_->setText(scores_->explorerText().replace("&", "&&"));
 }
 
-void Form1::drawSizesThatFit()
+WindowNow Form1::windowNow() const
 {
     WindowNow now;
     // The client area below the menu bar; a frame not drawn yet is taken as a usual one.
@@ -310,11 +310,39 @@ void Form1::drawSizesThatFit()
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
     now.frame = QSize(std::max(frame.width(), 8), std::max(frame.height(), 32));
     now.size = game_->settings().windowSize;
-    QSize available;
+    return now;
+}
+
+QSize Form1::availableArea() const
+{
     if (services_.availableArea)
-        available = services_.availableArea();
-    else if (QScreen* s = screen())
-        available = s->availableGeometry().size();
+        return services_.availableArea();
+    if (QScreen* s = screen())
+        return s->availableGeometry().size();
+    return {};
+}
+
+bool Form1::fitScreenAtStart()
+{
+    const QSize available = availableArea();
+    const WindowNow now = windowNow();
+    if (available.isEmpty() || now.size == WindowSize::Normal)
+        return false;
+    const WindowSize fit = largestThatFits(now, available);
+    if (static_cast<int>(fit) >= static_cast<int>(now.size))
+        return false;
+    // A size chosen on a larger screen: the process is scaled once at its start, so it starts
+    // again at the largest size this screen holds.
+    game_->setWindowSize(fit);
+    restartToFit_ = true;
+    close();
+    return true;
+}
+
+void Form1::drawSizesThatFit()
+{
+    const WindowNow now = windowNow();
+    const QSize available = availableArea();
     if (available.isEmpty())
         return;
     const auto fits = sizesThatFit(now, available);
@@ -443,7 +471,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
                 return true;
             // Space and Enter on a button or a box are that control's own.
             const bool confirm = k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-            if (confirm && focus_->onControl())
+            // The pause screen says Enter resumes, whichever button the hidden board left the focus on.
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const bool resume = enter && focus_->top() == ScreenFocus::Screen::Puzzle && game_->session().paused();
+            if (confirm && !resume && focus_->onControl())
                 return QMainWindow::eventFilter(watched, event);
             if ((focus_->top() == ScreenFocus::Screen::Puzzle && board_->key(k->key(), k->modifiers())) ||
                 questList_->key(k->key(), k->modifiers()) || map_->key(k->key(), k->modifiers()))

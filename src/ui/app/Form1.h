@@ -45,6 +45,7 @@ class SoundLibrary;
 class TimeSource;
 class TitleView;
 struct Spoken;
+struct WindowNow;
 
 // Services the window reaches through, so tests can control them.
 struct AppServices {
@@ -96,6 +97,11 @@ public:
     void resumeAt(const ResumePoint& p);
     // Asks to continue the puzzle the current Explorer left in play, if any.
     void offerResume();
+    // At start: a size saved on a larger screen that does not fit this one is replaced by the
+    // largest that fits, and the window closes to start again at it (true then; nothing is shown).
+    bool fitScreenAtStart();
+    // Set when fitScreenAtStart closed the window: main() starts it again as it was started.
+    bool restartToFit() const { return restartToFit_; }
     // Set when the window closed to come back at another size; main() starts it again.
     const std::optional<ResumePoint>& restartAt() const { return restartAt_; }
     // With restartAt: settings that could not be saved, for the new start to use and save.
@@ -193,6 +199,8 @@ private:
     void wireFocus();
     // Greys the window sizes that would not fit the screen, and says why.
     void drawSizesThatFit();
+    WindowNow windowNow() const;
+    QSize availableArea() const;
     QPixmap art(const QString& name, QSize size) const;
     // Runs jobs once the window is on screen (or after two seconds if it never shows).
     void whenOnScreen(std::function<void()> job, bool first = false);
@@ -233,6 +241,7 @@ private:
 
     float screenScale_ = 1.0f;
     std::optional<ResumePoint> restartAt_;
+    bool restartToFit_ = false;
     std::optional<std::string> restartSettings_;
     bool unattended_ = false;
     bool loaded_ = false;

@@ -87,13 +87,20 @@ void FormTellAFriend::butSend_Click()
     // keeps each text inside its own value.
     const std::string email = emaillbl->text().trimmed().toStdString();
     if (!looksLikeEmailAddress(email)) {
+        lblCheck->setText(tr("Please check the address."));
         lblCheck->show();
         emaillbl->setFocus(Qt::OtherFocusReason);
         emaillbl->selectAll();
         return;
     }
     const std::string address = inviteAddress(email, namelbl->text().toStdString());
-    shell_.open(address);
+    // With no mail program to take it, the window stays open and says so.
+    if (!shell_.tryOpen(address)) {
+        lblCheck->setText(tr("No program could open the link."));
+        lblCheck->show();
+        butSend->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     hide();
     close();
 }

@@ -140,6 +140,8 @@ Game::Game(AppServices base)
 void Game::start(const std::optional<ResumePoint>& resume)
 {
     form_->Form_Load();
+    if (form_->fitScreenAtStart())
+        return;
     form_->show();
     if (resume)
         form_->resumeAt(*resume);

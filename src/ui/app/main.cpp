@@ -30,13 +30,15 @@ namespace {
 
 // Starts the program again in this process, so the window keeps its place in the desktop's task
 // list; the settings and the player's files are saved and the lock is free by now.
-[[noreturn]] void startAgain(char** argv, const ravel::ResumePoint& at, const std::optional<std::string>& settings)
+[[noreturn]] void startAgain(char** argv, const std::optional<ravel::ResumePoint>& at,
+                             const std::optional<std::string>& settings)
 {
     std::vector<std::string> args;
     for (char** a = argv; *a; ++a)
         if (!ravel::parseResumePoint(*a) && !ravel::parseSettingsOption(*a))
             args.emplace_back(*a);
-    args.push_back(ravel::formatResumePoint(at));
+    if (at)
+        args.push_back(ravel::formatResumePoint(*at));
     if (settings)
         args.push_back(ravel::formatSettingsOption(*settings));
     std::vector<char*> raw;
@@ -69,6 +71,7 @@ int main(int argc, char** argv)
 
     std::optional<ravel::ResumePoint> restartAt;
     std::optional<std::string> restartSettings;
+    bool restartToFit = false;
     {
         // The window size scales the whole application, so it is set before the application exists.
         ravel::StartEnvironment environment(locations.playerFile("help.dat"), settingsLine);
@@ -128,8 +131,13 @@ int main(int argc, char** argv)
         const int rc = app.exec();
         restartAt = form.restartAt();
         restartSettings = form.restartSettings();
-        if (!restartAt)
+        // A size too large for this screen starts again as this start was asked for, resumed or not.
+        if (form.restartToFit()) {
+            restartAt = resume;
+            restartToFit = true;
+        }
+        if (!restartAt && !restartToFit)
             return rc;
     }
-    startAgain(argv, *restartAt, restartSettings);
+    startAgain(argv, restartAt, restartSettings);
 }

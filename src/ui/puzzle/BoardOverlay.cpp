@@ -60,12 +60,13 @@ void BoardOverlay::paintEvent(QPaintEvent*)
         }
     }
     if (ring) {
-        // Black under white reads over light and dark pictures alike; a held block's ring is solid yellow.
+        // Black under white reads over light and dark pictures alike; a held block's ring is solid
+        // yellow and twice as wide, so it differs without colour too.
         const QRectF r = QRectF(*ring).adjusted(-3, -3, 3, 3);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::black, 5));
+        p.setPen(QPen(Qt::black, ringHeld ? 11 : 9));
         p.drawRoundedRect(r, 5, 5);
-        p.setPen(QPen(ringHeld ? QColor(255, 220, 0) : Qt::white, 2.5, ringHeld ? Qt::SolidLine : Qt::DashLine));
+        p.setPen(QPen(ringHeld ? QColor(255, 220, 0) : Qt::white, ringHeld ? 5 : 2.5, ringHeld ? Qt::SolidLine : Qt::DashLine));
         p.drawRoundedRect(r, 5, 5);
     }
 }

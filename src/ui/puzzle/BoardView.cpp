@@ -56,6 +56,23 @@ BoardView::BoardView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
         "QLabel { color: #ffe070; background: rgba(60,30,10,230); border-radius: 8px; font: bold 9pt; }");
     winHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winHint_->hide();
+    // The pictures say "Click to continue" and "Click to resume": the keyboard's way beside them.
+    const QString keyStyle =
+        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 8px; font: bold 9pt; }";
+    winKeys_ = new QLabel(tr("or press Enter"), this);
+    winKeys_->setObjectName("WinKeysLbl");
+    winKeys_->setGeometry(116, 238, 130, 19);
+    winKeys_->setAlignment(Qt::AlignCenter);
+    winKeys_->setStyleSheet(keyStyle);
+    winKeys_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    winKeys_->hide();
+    pauseKeys_ = new QLabel(tr("or press Enter"), client);
+    pauseKeys_->setObjectName("PauseKeysLbl");
+    pauseKeys_->setGeometry(135, 394, 130, 19);
+    pauseKeys_->setAlignment(Qt::AlignCenter);
+    pauseKeys_->setStyleSheet(keyStyle);
+    pauseKeys_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pauseKeys_->hide();
 
     ctx_.model.observe([this](Changes c) { draw(c); });
 }
@@ -97,6 +114,12 @@ void BoardView::draw(Changes c)
                 winimage_->raise();
         }
         winHint_->setVisible(face.winShown && m.session().hintUsed());
+        winKeys_->setVisible(face.winShown);
+    }
+    if (c & (change::Panels | change::Play)) {
+        const Panels& p = m.panels();
+        pauseKeys_->setVisible(m.session().paused() && !p.board && !p.title && !p.map && !p.questList && !p.help &&
+                               !p.reward);
     }
     if (c & change::Blocks)
         syncBlocks();
@@ -419,8 +442,14 @@ bool BoardView::key(int key, Qt::KeyboardModifiers mods)
             m.ButToMap_Click();
         return true;
     }
-    if (m.session().paused())
+    if (m.session().paused()) {
+        // The pause screen asks for a click or Enter.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            m.Form_MouseDown(1);
+            drawOverlay();
+        }
         return true;
+    }
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

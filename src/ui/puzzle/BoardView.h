@@ -69,6 +69,8 @@ private:
     Picture* target_ = nullptr;
     Picture* winimage_ = nullptr;
     QLabel* winHint_ = nullptr;
+    QLabel* winKeys_ = nullptr;
+    QLabel* pauseKeys_ = nullptr;
     QLabel* hintLabel_ = nullptr;
     BoardOverlay* overlay_ = nullptr;
     std::array<std::vector<BlockWidget*>, 2> blocks_;

@@ -76,6 +76,14 @@ ScoreView::ScoreView(QWidget* client, const ViewContext& ctx) : QObject(client),
     recordMoves_ = picture(client, "RecordMovesImg", {64, 164, 109, 28}, pics, "record", true);
     minimum_ = picture(client, "minimum", {8, 136, 185, 25}, pics, nullptr, false);
     minimum_->setToolTip("Minimum Moves: ---");
+    // The same fact in plain sight, under the puzzle-screen buttons: no hint needed to learn it.
+    minimumShown_ = new QLabel(client);
+    minimumShown_->setObjectName("MinimumLbl");
+    minimumShown_->setGeometry(280, 118, 114, 17);
+    minimumShown_->setAlignment(Qt::AlignCenter);
+    minimumShown_->setStyleSheet(
+        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 7px; font: bold 8pt; }");
+    minimumShown_->hide();
     ctx_.model.observe([this](Changes c) { draw(c); });
 }
 
@@ -136,6 +144,8 @@ void ScoreView::draw(Changes c)
         plate_->setVisible(s.plate != 0);
         puzzle_->setText(s.plate != 0 ? QString("Puzzle %1").arg(s.plate) : QString());
         minimum_->setToolTip(QString::fromStdString("Minimum Moves: " + s.minimum.value_or("---")));
+        minimumShown_->setText(QString::fromStdString("Minimum Moves: " + s.minimum.value_or("---")));
+        minimumShown_->setVisible(s.minimum.has_value());
     }
     if (c & change::Clock)
         time_->setText(s.seconds ? QString::fromStdString(SecondsToClock(*s.seconds)) : QString("---"));

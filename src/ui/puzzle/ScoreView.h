@@ -43,6 +43,7 @@ private:
     Picture* recordTime_ = nullptr;
     Picture* recordMoves_ = nullptr;
     Picture* minimum_ = nullptr;
+    QLabel* minimumShown_ = nullptr;
     HoverButton* reset_ = nullptr;
     HoverButton* toMap_ = nullptr;
     HoverButton* newQuest_ = nullptr;

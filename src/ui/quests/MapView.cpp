@@ -5,6 +5,8 @@
 #include "ui/widgets/ChoiceRing.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,46 @@ MapView::MapView(QWidget* client, const ViewContext& ctx) : Panel(client, QColor
     goal_->setGeometry(40, 176, 60, 60);
     connect(goal_, &Picture::clicked, this, &MapView::goalClicked);
     ring_ = new ChoiceRing(this);
+    // Beside the quest's banner: the fewest moves of the step pointed at, so a player need not
+    // ask for a hint to learn it.
+    minimum_ = new QLabel(client);
+    minimum_->setObjectName("MapMinimumLbl");
+    minimum_->setGeometry(280, 62, 114, 50);
+    minimum_->setAlignment(Qt::AlignCenter);
+    minimum_->setWordWrap(true);
+    minimum_->setStyleSheet(
+        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 7px; font: bold 9pt; }");
+    minimum_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    minimum_->hide();
     ctx_.model.observe([this](Changes c) { draw(c); });
+}
+
+QString MapView::minimumText(int i) const
+{
+    const auto& puzzles = ctx_.model.puzzles();
+    if (i < 1 || i > static_cast<int>(puzzles.size()))
+        return {};
+    return tr("Puzzle %1").arg(i) + "\n" +
+           QString::fromStdString("Minimum Moves: " + puzzles[static_cast<size_t>(i - 1)].minimumField);
+}
+
+void MapView::showMinimum(int i)
+{
+    const Panels& p = ctx_.model.panels();
+    const bool onTop = p.map && !p.questList && !p.title && !p.help;
+    const QString text = onTop ? minimumText(i) : QString();
+    minimum_->setText(text);
+    minimum_->setVisible(!text.isEmpty());
+}
+
+bool MapView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer on a step or its footprint names its minimum, as the arrows' choice does.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        const int i = watched->property("step").toInt();
+        showMinimum(event->type() == QEvent::Enter ? i : keyChoice_);
+    }
+    return Panel::eventFilter(watched, event);
 }
 
 QPixmap MapView::dot(int difficulty) const
@@ -82,6 +123,9 @@ void MapView::build()
         p->setPicture(dot(s.dot));
         p->setGeometry(nearest(s.rect));
         connect(p, &Picture::clicked, this, [this, number] { emit stepClicked(number); });
+        p->setProperty("step", number);
+        p->setToolTip(minimumText(number).replace("\n", ": "));
+        p->installEventFilter(this);
         steps_.push_back(p);
         p->show();
         if (s.footprint) {
@@ -91,6 +135,9 @@ void MapView::build()
             f->setGeometry(nearest(*s.footprint));
             f->setPicture(footprintLook_);
             connect(f, &Picture::clicked, this, [this, index] { emit footprintClicked(index); });
+            f->setProperty("step", number);
+            f->setToolTip(p->toolTip());
+            f->installEventFilter(this);
             footprints_.push_back(f);
             f->show();
             f->raise();
@@ -103,8 +150,10 @@ void MapView::draw(Changes c)
 {
     const GameModel& m = ctx_.model;
     const QuestMapState& map = m.map();
-    if (c & change::Panels)
+    if (c & change::Panels) {
         setVisible(m.panels().map);
+        showMinimum(keyChoice_);
+    }
     if ((c & change::Map) && map.built != built_) {
         built_ = map.built;
         build();
@@ -123,12 +172,14 @@ void MapView::chooseFirstUnsolved(bool showRing)
     const auto open = std::find_if(steps.begin(), steps.end(), [](const MapStep& s) { return !s.footprint; });
     keyChoice_ = steps.empty() ? 0 : static_cast<int>(open == steps.end() ? 0 : open - steps.begin()) + 1;
     ring_->around(showRing && keyChoice_ > 0 ? step(keyChoice_) : nullptr);
+    showMinimum(showRing ? keyChoice_ : 0);
 }
 
 void MapView::forgetChoice()
 {
     keyChoice_ = 0;
     ring_->around(nullptr);
+    showMinimum(0);
 }
 
 bool MapView::choiceShown() const
@@ -155,6 +206,7 @@ bool MapView::key(int key, Qt::KeyboardModifiers mods)
             keyChoice_ = back ? std::max(1, keyChoice_ - 1) : std::min(n + 1, keyChoice_ + 1);
         setFocus(Qt::OtherFocusReason); // the map itself, so Enter opens what the arrows chose
         ring_->around(keyChoice_ <= n ? static_cast<QWidget*>(step(keyChoice_)) : goal_);
+        showMinimum(keyChoice_);
         return true;
     }
     case Qt::Key_Return:

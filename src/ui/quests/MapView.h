@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+class QLabel;
+
 namespace ravel {
 
 class ChoiceRing;
@@ -29,6 +31,9 @@ public:
     Picture* icon() const { return icon_; }
     QPixmap dot(int difficulty) const;
     Spoken spoken(QWidget* w) const;
+    // "Puzzle i" and its minimum moves, shown for the step the arrows or the pointer are on.
+    QString minimumText(int i) const;
+    QLabel* minimumLabel() const { return minimum_; }
 
 signals:
     void stepClicked(int step);
@@ -38,6 +43,8 @@ signals:
 private:
     void draw(Changes c);
     void build();
+    void showMinimum(int i);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ViewContext ctx_;
     Picture* icon_ = nullptr;
@@ -49,6 +56,7 @@ private:
     int built_ = -1;
     ChoiceRing* ring_ = nullptr;
     int keyChoice_ = 0;
+    QLabel* minimum_ = nullptr;
 };
 
 } // namespace ravel

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
 
 namespace ravel {
 
@@ -42,6 +43,22 @@ HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QCol
     skip_->setObjectName("CheckHelp");
     skip_->setGeometry(104, 480, 13, 13);
     skip_->setAccessibleName("Don't show help at start");
+    // The keys, one button away, drawn at run time over the picture's parchment.
+    keysPage_ = new QLabel(keysText(), this);
+    keysPage_->setObjectName("KeysPage");
+    keysPage_->setGeometry(10, 10, 379, 436);
+    keysPage_->setWordWrap(true);
+    keysPage_->setTextFormat(Qt::RichText);
+    keysPage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keysPage_->setMargin(12);
+    keysPage_->setStyleSheet("QLabel { color: #3c2410; background: #f1e3c2; border: 2px solid #7a5530;"
+                             " border-radius: 10px; font-size: 12px; }");
+    keysPage_->hide();
+    keysButton_ = new QPushButton(tr("Keys"), this);
+    keysButton_->setObjectName("ButKeys");
+    keysButton_->setGeometry(8, 468, 88, 26);
+    keysButton_->setAccessibleName(tr("Keys"));
+    connect(keysButton_, &QPushButton::clicked, this, [this] { showKeys(!keysShown()); });
     connect(play_, &HoverButton::Click, this, &HelpView::playClicked);
     connect(skip_, &QCheckBox::clicked, this, &HelpView::skipClicked);
     ctx_.model.observe([this](Changes c) { draw(c); });
@@ -56,15 +73,49 @@ void HelpView::draw(Changes c)
             move(0, 0);
         // Hidden, not only away, until it is opened: no key reaches its box or button before.
         setVisible(p.help);
-        // Each opening puts a keyboard player on Play.
+        // Each opening puts a keyboard player on Play, on the how-to-play page.
         if (p.helpOpened != openedSeen_) {
             openedSeen_ = p.helpOpened;
+            showKeys(false);
             if (ctx_.keyboardUsed && ctx_.keyboardUsed())
                 play_->setFocus(Qt::TabFocusReason);
         }
     }
     if (c & change::Settings)
         skip_->setChecked(m.settings().skipHelp);
+}
+
+QString HelpView::keysText()
+{
+    const char* const rows[][2] = {
+        {QT_TR_NOOP("Tab, Shift+Tab"), QT_TR_NOOP("go from control to control; on a puzzle, from block to block, then to the buttons")},
+        {QT_TR_NOOP("Space or Enter"), QT_TR_NOOP("press the control in focus; on a puzzle, pick up the chosen block and put it down")},
+        {QT_TR_NOOP("Arrow keys"), QT_TR_NOOP("choose a quest or a step of the map; slide the block you picked up")},
+        {QT_TR_NOOP("Escape"), QT_TR_NOOP("put a picked-up block back; leave a puzzle for the map, the map for the quests; close a window")},
+        {QT_TR_NOOP("P"), QT_TR_NOOP("pause, and play on")},
+        {QT_TR_NOOP("H"), QT_TR_NOOP("a hint (a puzzle solved with a hint sets no record)")},
+        {QT_TR_NOOP("R"), QT_TR_NOOP("start the puzzle over")},
+        {QT_TR_NOOP("Ctrl+Z, Ctrl+Y"), QT_TR_NOOP("undo and redo a move. Undo lowers the move count: the count is the length of "
+                           "the path from the start to the board as it stands")},
+        {QT_TR_NOOP("F1"), QT_TR_NOOP("How to Play")},
+        {QT_TR_NOOP("Ctrl+Q"), QT_TR_NOOP("quit")},
+    };
+    QString html = "<h2 style='margin:0 0 6px 0'>" + tr("Keys") + "</h2><table cellspacing='0' cellpadding='3'>";
+    for (const auto& row : rows)
+        html += "<tr><td style='white-space:nowrap'><b>" + tr(row[0]) + "</b></td><td>" + tr(row[1]) + "</td></tr>";
+    html += "</table><p>" + tr("Where the game says \u201cClick\u201d, Enter does the same.") + "</p>";
+    return html;
+}
+
+void HelpView::showKeys(bool shown)
+{
+    keysPage_->setVisible(shown);
+    keysButton_->setText(shown ? tr("How to Play") : tr("Keys"));
+}
+
+bool HelpView::keysShown() const
+{
+    return !keysPage_->isHidden();
 }
 
 Spoken HelpView::spoken(QWidget* w) const

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 namespace ravel {
 
@@ -16,6 +17,11 @@ class HelpView : public Panel {
 public:
     HelpView(QWidget* client, const ViewContext& ctx);
     Spoken spoken(QWidget* w) const;
+    // The keys page over the how-to-play picture, and back.
+    void showKeys(bool shown);
+    bool keysShown() const;
+    // The keys page's words, also the readme's.
+    static QString keysText();
 
 signals:
     void playClicked();
@@ -30,6 +36,8 @@ private:
     HoverButton* play_ = nullptr;
     QCheckBox* skip_ = nullptr;
     int openedSeen_ = 0;
+    QPushButton* keysButton_ = nullptr;
+    QLabel* keysPage_ = nullptr;
 };
 
 } // namespace ravel
