@@ -38,6 +38,7 @@ class QuestListView;
 class RandomSource;
 class RewardView;
 class ScoreView;
+class StatisticsWindow;
 class ScreenFocus;
 class ShellOpener;
 class SoundLibrary;
@@ -84,6 +85,8 @@ public:
     void Form_QueryUnload();
     void mainmenu_Click(int index);
     void about_Click(int index);
+    // Main > Statistics: the current Explorer's figures, drawn afresh each time it opens.
+    void statistics_Click();
     void timermenu_Click(int index);
     void soundmenu_Click(int index);
     void musicmenu_Click(int index);
@@ -164,6 +167,7 @@ public:
 
     QPointer<FormAbout> aboutWindow() const { return formAbout_; }
     QPointer<FormTellAFriend> tellAFriendWindow() const { return formTellAFriend_; }
+    QPointer<StatisticsWindow> statisticsWindow() const { return statistics_; }
     // The player's own files (player.dat, curpl.dat, help.dat) and their folder.
     std::string playerDataDir() const { return services_.locations.playerDir; }
     std::string playerPath(const std::string& name) const { return services_.locations.playerFile(name); }
@@ -234,6 +238,7 @@ private:
     std::deque<std::function<void()>> onScreenJobs_;
     QPointer<FormAbout> formAbout_;
     QPointer<FormTellAFriend> formTellAFriend_;
+    QPointer<StatisticsWindow> statistics_;
 };
 
 } // namespace ravel
