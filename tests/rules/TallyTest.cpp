@@ -8,10 +8,9 @@
 
 #include "rules/common/TextFile.h"
 #include "rules/packs/QuestPackLayout.h"
+#include "testing/FileBytes.h"
+#include "testing/GameOnDisk.h"
 #include "testing/QuestPackFixture.h"
-#include "testing/RecordingSoundLibrary.h"
-#include "testing/ScriptedPrompts.h"
-#include "testing/SequenceRandom.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -203,64 +202,23 @@ namespace {
 constexpr Axis H = Axis::Horizontal;
 constexpr Axis V = Axis::Vertical;
 
-class TallyGameTest : public ::testing::Test {
+class TallyGameTest : public ::testing::Test, public GameOnDisk {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.valid());
-        fs::create_directories(dir.path() + "/data");
         // Quest 1: puzzle 2's three-cell block closes the target's row until it goes down three
         // cells (minimum 2). Quest 2: three puzzles of minimum 3, 4 and 5.
         writeQuestPack(data(packs::questPackCountName(1)), {"1,1,17,20-15;7,2,17,20-12,13-2"});
         writeQuestPack(data(packs::questPackCountName(2)), {"1,3,17,20-15;1,4,17,20-15;1,5,17,20-15"});
-        std::ofstream(data("player.dat"), std::ios::binary) << "None,\r\nAnna,\r\nBen,\r\n";
-        std::ofstream(data("curpl.dat"), std::ios::binary) << "1\r\n";
+        put(data("player.dat"), "None,\r\nAnna,\r\nBen,\r\n");
+        put(data("curpl.dat"), "1\r\n");
     }
-    std::string data(const std::string& name) const { return dir.path() + "/data/" + name; }
     std::optional<Tally> tallyOnDisk(const std::string& explorer = "Anna") const
     {
         return parseTallyFile(readFileBytes(data(tallyFileName(explorer)), 1 << 20).value_or(""));
     }
-    void start()
-    {
-        game.reset();
-        GameServices s;
-        s.locations = DataLocations::portableIn(dir.path());
-        s.prompts = &prompts;
-        s.sound = &lib;
-        s.random = &rng;
-        s.time = &time;
-        game = std::make_unique<GameModel>(std::move(s));
-        game->Form_Load();
-        game->sound().SoundInit();
-    }
-    void advance(long long ms)
-    {
-        time.set(time.nowMs() + ms);
-        game->clock().advanceTo(time.nowMs());
-    }
-    void toPuzzle(int p)
-    {
-        game->ButStartGame_Click();
-        game->ButHelpPlay_Click();
-        game->QuestBox_Click(1);
-        game->step_Click(p);
-        advance(5000);
-        ASSERT_FALSE(game->buildingUp());
-    }
-    void move(Axis axis, int index, int cells)
-    {
-        game->pickUp(axis, index);
-        game->slideHeld(axis, index, cells);
-        game->putDown(axis, index, false);
-    }
-
-    TempDir dir;
-    ScriptedPrompts prompts;
-    RecordingSoundLibrary lib;
-    SequenceRandom rng{0.5};
-    ManualTime time;
-    std::unique_ptr<GameModel> game;
+    void toPuzzle(int p) { ASSERT_TRUE(GameOnDisk::toPuzzle(p)); }
 };
 
 } // namespace
@@ -323,12 +281,11 @@ TEST_F(TallyGameTest, PlayCountsTimeMovesHintsAndTheBestSolve)
 
 TEST_F(TallyGameTest, StatisticsMatchAHandMadePlayerFile)
 {
-    std::ofstream(data("player.dat"), std::ios::binary)
-        << "None,Q1-1;10;1,Q1-2;30;4,Q2-3;50;6,Q2-1;8;3,\r\nAnna,Q1-1,Q1-2,Q2-3,\r\nBen,Q2-1,\r\n";
+    put(data("player.dat"), "None,Q1-1;10;1,Q1-2;30;4,Q2-3;50;6,Q2-1;8;3,\r\nAnna,Q1-1,Q1-2,Q2-3,\r\nBen,Q2-1,\r\n");
     // Anna solved quest 1's first puzzle before the tally was kept: solved, no count of hers.
     Tally t = sample();
     t.best.erase({1, 1});
-    std::ofstream(data(tallyFileName("Anna")), std::ios::binary) << formatTallyFile(t);
+    put(data(tallyFileName("Anna")), formatTallyFile(t));
     start();
     const Statistics s = game->statistics();
     EXPECT_EQ(s.explorer, "Anna");
