@@ -1,6 +1,8 @@
 // What keeping the puzzle in play costs after each move: the file formatted and written whole
 // (temporary file, synced, renamed) on a board of 18 blocks with 200 moves of history, and the
-// same file read back and checked (history replayed) as a start does. A frame is 16.7 ms.
+// same file read back and checked (history replayed) as a start does; and what of the write the
+// window's thread still pays now that the saving thread writes it. A frame is 16.7 ms.
+#include "rules/common/JobQueue.h"
 #include "rules/common/TextFile.h"
 #include "rules/game/ResumeFile.h"
 
@@ -51,6 +53,26 @@ void ResumeWriteAfterAMove(benchmark::State& state)
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(ResumeWriteAfterAMove)->Unit(benchmark::kMicrosecond);
+
+// What the window's thread pays now: the file formatted and handed to the saving thread, which
+// writes and syncs it while the window goes on (waited for outside the timing, as moves come
+// further apart than a write takes).
+void ResumeWriteAfterAMoveWindowThread(benchmark::State& state)
+{
+    const SavedPuzzle s = busyPuzzle();
+    const std::string dir = folder();
+    const std::string path = dir + "/" + resumeFileName(s.explorer);
+    JobQueue saves(true);
+    for (auto _ : state) {
+        saves.post([path, bytes = formatResumeFile(s)] { benchmark::DoNotOptimize(writeFileSafely(path, bytes)); });
+        state.PauseTiming();
+        saves.flush();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(dir);
+}
+// A fixed count: the timing leaves out the write, so the default would run thousands of them.
+BENCHMARK(ResumeWriteAfterAMoveWindowThread)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void ResumeReadAtStart(benchmark::State& state)
 {

@@ -204,6 +204,16 @@ void ExplorerBook::finishPending()
     takeOutcomes();
 }
 
+void ExplorerBook::runInOrder(std::function<void()> job)
+{
+    files_->runInOrder(std::move(job));
+}
+
+void ExplorerBook::waitForSaves()
+{
+    files_->flush();
+}
+
 std::vector<std::string> ExplorerBook::unsaved() const
 {
     return files_->unsaved();

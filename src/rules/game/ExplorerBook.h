@@ -65,6 +65,10 @@ public:
     void retry();
     // Waits until every save asked for has run, then takes their outcomes.
     void finishPending();
+    // Another file's save (the resume and tally files), in order with these.
+    void runInOrder(std::function<void()> job);
+    // Waits until every save asked for has run; their outcomes are taken later.
+    void waitForSaves();
     // What is not on disk, in words for the player ("the new Explorer Zed"); empty when all is saved.
     std::vector<std::string> unsaved() const;
     // The last failed save: file and reason.

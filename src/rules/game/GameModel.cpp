@@ -44,6 +44,8 @@ GameModel::GameModel(GameServices services)
     else
         explorers_->setWake([this] { takeSaveOutcomes(); });
     explorers_->onListChanged([this] { changed(change::Explorers); });
+    tally_ = std::make_unique<ExplorerTally>(services_.locations.playerDir, services_.locations.readOnly,
+                                             [this](std::function<void()> job) { explorers_->runInOrder(std::move(job)); });
     auto channel = [this](const char* name, int ms, void (GameModel::*tick)()) {
         return clock_.add(name, ms, [this, tick] {
             Batch b(*this);
@@ -394,6 +396,7 @@ void GameModel::ButDeleteExp_Click()
     const std::string name = explorerNow();
     explorers_->removeCurrent();
     dropResumeFile(name);
+    tally_->remove(name);
     changed(change::Explorers);
 }
 

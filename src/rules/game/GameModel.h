@@ -10,14 +10,17 @@
 #include "rules/common/DataLocations.h"
 #include "rules/common/GameClock.h"
 #include "rules/game/ExplorerBook.h"
+#include "rules/game/ExplorerTally.h"
 #include "rules/game/GameState.h"
 #include "rules/game/Prompts.h"
 #include "rules/game/QuestPacks.h"
 #include "rules/game/ResumeFile.h"
 #include "rules/game/ResumePoint.h"
+#include "rules/game/Statistics.h"
 #include "rules/puzzle/Hint.h"
 #include "rules/puzzle/PuzzleSession.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -233,6 +236,10 @@ public:
     // kept (a restart would then lose it).
     bool keepPuzzleNow();
 
+    // ---- the current Explorer's statistics (GameStatistics.cpp): waits for the saves, then reads
+    // their tally and every quest's pack
+    Statistics statistics();
+
 private:
     std::optional<SavedPuzzle> puzzleToKeep() const;
     // Writes the puzzle in play after a move (or removes the file once it is left); `final` at
@@ -292,7 +299,13 @@ private:
     int blocksCleared_ = 0;
     bool shutDown_ = false;
     std::optional<SavedPuzzle> resumeWritten_; // what this session last wrote to a resume file
-    bool resumeWriteFailed_ = false;
+    // The resume file's writes run with the other saves, off the window's thread.
+    struct ResumeWrites {
+        std::atomic<bool> failed{false}; // the last write failed
+        std::atomic<int> waiting{0};     // writes and removals not run yet
+    };
+    std::shared_ptr<ResumeWrites> resumeWrites_ = std::make_shared<ResumeWrites>();
+    std::unique_ptr<ExplorerTally> tally_;
 };
 
 } // namespace ravel

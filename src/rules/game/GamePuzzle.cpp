@@ -275,8 +275,10 @@ void GameModel::releaseBlock(Axis axis, int index, int position)
     Batch b(*this);
     const PuzzleSession::Release r = session_.release(axis, index, position);
     changed(change::Blocks | change::Play);
-    if (r.counted)
+    if (r.counted) {
+        tally_->addMove(explorerNow());
         changed(change::Scores);
+    }
     if (r.target)
         CheckWin(index, axis);
     sound_->setStoneSoundPlayed(false);
@@ -321,6 +323,8 @@ void GameModel::CheckWin(int index, Axis axis)
     showClock();
     const WinResult r = explorers_->win(currentQuest_, currentPuzzle_, session_.elapsedSeconds(), session_.moves(),
                                         scores_.best, session_.hintUsed());
+    if (!session_.hintUsed())
+        tally_->addSolve(explorerNow(), currentQuest_, currentPuzzle_, session_.moves(), session_.elapsedSeconds());
     // The Best boxes show the record the win has just set, beside its badge.
     if (r.showRecordTime) {
         scores_.recordTime = true;
@@ -363,7 +367,9 @@ void GameModel::SetTimer()
 void GameModel::Timer_Timer()
 {
     Batch b(*this);
+    const int before = session_.elapsedSeconds();
     session_.tick();
+    tally_->addSeconds(explorerNow(), session_.elapsedSeconds() - before);
     scores_.seconds = session_.elapsedSeconds();
     changed(change::Clock);
 }
@@ -474,8 +480,10 @@ void GameModel::ShowHint()
     if (hint.status == Hint::Status::Move && !session_.hintUsed() && !ask(Question::GiveUpRecord))
         return;
     shownHint_ = hint;
-    if (shownHint_->status == Hint::Status::Move)
+    if (shownHint_->status == Hint::Status::Move) {
         session_.noteHintUsed();
+        tally_->addHint(explorerNow());
+    }
     // Three seconds from now, whatever hint showed before.
     clock_.setEnabled(timers_.TimerHint, false);
     clock_.setEnabled(timers_.TimerHint, true);

@@ -78,44 +78,59 @@ void GameModel::keepResume(bool final)
 {
     if (services_.locations.playerDir.empty())
         return;
+    // At the end, whether the last write failed is known before it is tried again.
+    if (final && resumeWrites_->waiting > 0)
+        explorers_->waitForSaves();
     const std::optional<SavedPuzzle> want = puzzleToKeep();
-    // A write that failed is tried again at the end.
-    if (want == resumeWritten_ && !(final && resumeWriteFailed_))
-        return;
-    if (!final && want && resumeWritten_) {
+    bool keep = !(want == resumeWritten_ && !(final && resumeWrites_->failed));
+    if (keep && !final && want && resumeWritten_) {
         // A clock that only counted on is written at shutdown, not every second.
         SavedPuzzle same = *want;
         same.session.elapsedSeconds = resumeWritten_->session.elapsedSeconds;
-        if (same == *resumeWritten_)
-            return;
+        keep = !(same == *resumeWritten_);
     }
+    // The tally goes with the puzzle, so a killed game loses neither's moves; seconds alone wait.
+    if (keep || final || tally_->waitingBeyondSeconds())
+        tally_->save();
+    if (!keep)
+        return;
     if (resumeWritten_ && (!want || want->explorer != resumeWritten_->explorer))
         dropResumeFile(resumeWritten_->explorer);
     resumeWritten_ = want;
     if (!want)
         return;
+    // Written with the other saves, in order, off the window's thread.
     const std::string path = services_.locations.playerFile(resumeFileName(want->explorer));
-    std::string why;
-    if (writeFileSafely(path, formatResumeFile(*want), &why)) {
-        resumeWriteFailed_ = false;
-    } else if (!resumeWriteFailed_) {
-        // The puzzle itself goes on; only a later start could not take it back.
-        resumeWriteFailed_ = true;
-        std::fprintf(stderr, "Ravelnook: could not keep the puzzle in %s: %s\n", path.c_str(), why.c_str());
-    }
+    ++resumeWrites_->waiting;
+    explorers_->runInOrder([writes = resumeWrites_, path, bytes = formatResumeFile(*want)] {
+        std::string why;
+        if (writeFileSafely(path, bytes, &why)) {
+            writes->failed = false;
+        } else if (!writes->failed.exchange(true)) {
+            // The puzzle itself goes on; only a later start could not take it back.
+            std::fprintf(stderr, "Ravelnook: could not keep the puzzle in %s: %s\n", path.c_str(), why.c_str());
+        }
+        --writes->waiting;
+    });
 }
 
 bool GameModel::keepPuzzleNow()
 {
     keepResume(true);
-    return !resumeWriteFailed_ || !puzzleToKeep();
+    explorers_->waitForSaves();
+    return !resumeWrites_->failed || !puzzleToKeep();
 }
 
 void GameModel::dropResumeFile(const std::string& explorer)
 {
     if (services_.locations.playerDir.empty())
         return;
-    removeFileAt(services_.locations.playerFile(resumeFileName(explorer)));
+    // After the writes before it.
+    ++resumeWrites_->waiting;
+    explorers_->runInOrder([writes = resumeWrites_, path = services_.locations.playerFile(resumeFileName(explorer))] {
+        removeFileAt(path);
+        --writes->waiting;
+    });
     if (resumeWritten_ && resumeWritten_->explorer == explorer)
         resumeWritten_.reset();
 }
@@ -124,6 +139,9 @@ std::optional<SavedPuzzle> GameModel::readResume()
 {
     if (services_.locations.playerDir.empty())
         return std::nullopt;
+    // A write or removal still on its way is waited for: the file read is the one last asked for.
+    if (resumeWrites_->waiting > 0)
+        explorers_->waitForSaves();
     const std::string path = resumePath();
     const FileRead r = readFileChecked(path, kResumeFileMaxBytes);
     if (r.status == FileRead::Status::Missing)

@@ -1,11 +1,9 @@
 #include "rules/game/ResumeFile.h"
 
-#include "rules/puzzle/HashMix.h"
+#include "rules/quests/CheckedText.h"
 #include "rules/quests/ExplorerFiles.h"
 
 #include <array>
-#include <charconv>
-#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -14,26 +12,7 @@ namespace ravel {
 namespace {
 
 constexpr std::string_view kFirstLine = "Ravelnook resume 1";
-constexpr std::string_view kEnd = "\r\n";
-
-std::string hex16(std::uint64_t v)
-{
-    char out[17];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(v));
-    return std::string(out, 16);
-}
-
-// A whole decimal number within lo..hi, nothing else.
-std::optional<long long> number(std::string_view text, long long lo, long long hi)
-{
-    if (text.empty() || text.size() > 12 || (text.size() > 1 && text[0] == '0'))
-        return std::nullopt;
-    long long v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
-        return std::nullopt;
-    return v;
-}
+constexpr std::string_view kEnd = kCheckedLineEnd;
 
 std::vector<std::string_view> split(std::string_view text, char sep)
 {
@@ -48,27 +27,6 @@ std::vector<std::string_view> split(std::string_view text, char sep)
         text.remove_prefix(at + 1);
     }
 }
-
-// Reads the lines "key=value" in order; the first that differs ends the reading.
-class Lines {
-public:
-    explicit Lines(std::string_view body) : rest_(body) {}
-    std::optional<std::string_view> field(std::string_view key)
-    {
-        const std::size_t end = rest_.find(kEnd);
-        if (end == std::string_view::npos)
-            return std::nullopt;
-        std::string_view line = rest_.substr(0, end);
-        if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != '=')
-            return std::nullopt;
-        rest_.remove_prefix(end + kEnd.size());
-        return line.substr(key.size() + 1);
-    }
-    bool done() const { return rest_.empty(); }
-
-private:
-    std::string_view rest_;
-};
 
 char axisLetter(Axis a) { return a == Axis::Horizontal ? 'h' : 'v'; }
 
@@ -127,7 +85,7 @@ std::string formatResumeFile(const SavedPuzzle& s)
     }
     line("history", history);
     line("done", std::to_string(p.done));
-    line("check", hex16(hashBytes(out)));
+    appendCheckLine(out);
     return out;
 }
 
@@ -136,16 +94,10 @@ std::optional<SavedPuzzle> parseResumeFile(std::string_view bytes)
     if (bytes.size() > kResumeFileMaxBytes)
         return std::nullopt;
     // The check line covers every byte before it: a cut or changed file does not read.
-    const std::size_t checkAt = bytes.rfind("\r\ncheck=");
-    if (checkAt == std::string_view::npos)
+    const std::optional<std::string_view> body = checkedBody(bytes, kFirstLine);
+    if (!body)
         return std::nullopt;
-    const std::string_view body = bytes.substr(0, checkAt + 2);
-    if (bytes.substr(checkAt + 2) != "check=" + hex16(hashBytes(body)) + std::string(kEnd))
-        return std::nullopt;
-    if (body.substr(0, kFirstLine.size() + 2) != std::string(kFirstLine) + std::string(kEnd))
-        return std::nullopt;
-
-    Lines in(body.substr(kFirstLine.size() + 2));
+    KeyLines in(*body);
     SavedPuzzle s;
     PuzzleSession::Snapshot& p = s.session;
     const auto explorer = in.field("explorer");
@@ -154,7 +106,7 @@ std::optional<SavedPuzzle> parseResumeFile(std::string_view bytes)
     s.explorer = std::string(*explorer);
     auto whole = [&in](std::string_view key, long long lo, long long hi) -> std::optional<long long> {
         const auto f = in.field(key);
-        return f ? number(*f, lo, hi) : std::nullopt;
+        return f ? wholeNumberIn(*f, lo, hi) : std::nullopt;
     };
     const auto quest = whole("quest", 1, 9999);
     const auto puzzle = quest ? whole("puzzle", 1, 9999) : std::nullopt;
@@ -177,10 +129,10 @@ std::optional<SavedPuzzle> parseResumeFile(std::string_view bytes)
         const std::vector<std::string_view> f = split(b, '-');
         if (f.size() != 4 || p.blocks.size() >= 36)
             return std::nullopt;
-        const auto kind = number(f[0], 0, 99);
-        const auto cell = number(f[1], 0, 999);
-        const auto lookQuest = number(f[2], 0, 9999);
-        const auto picture = number(f[3], 0, 65535);
+        const auto kind = wholeNumberIn(f[0], 0, 99);
+        const auto cell = wholeNumberIn(f[1], 0, 999);
+        const auto lookQuest = wholeNumberIn(f[2], 0, 9999);
+        const auto picture = wholeNumberIn(f[3], 0, 65535);
         const KindInfo* k = kind ? kindInfo(static_cast<int>(*kind)) : nullptr;
         if (!k || !cell || !lookQuest || !picture)
             return std::nullopt;
@@ -209,9 +161,9 @@ std::optional<SavedPuzzle> parseResumeFile(std::string_view bytes)
         const std::vector<std::string_view> f = split(m.substr(1), '-');
         if (f.size() != 3)
             return std::nullopt;
-        const auto index = number(f[0], 1, perAxis[static_cast<int>(axis)]);
-        const auto from = number(f[1], 0, kGridSize - 1);
-        const auto to = number(f[2], 0, kGridSize - 1);
+        const auto index = wholeNumberIn(f[0], 1, perAxis[static_cast<int>(axis)]);
+        const auto from = wholeNumberIn(f[1], 0, kGridSize - 1);
+        const auto to = wholeNumberIn(f[2], 0, kGridSize - 1);
         if (!index || !from || !to || *from == *to)
             return std::nullopt;
         p.history.push_back({axis, static_cast<int>(*index), static_cast<int>(*from), static_cast<int>(*to)});

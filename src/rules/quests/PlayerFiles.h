@@ -53,6 +53,8 @@ public:
     void dispose(std::vector<std::string> lines);
     // Waits until every job asked for has run (timeoutMs < 0: however long it takes).
     bool flush(int timeoutMs = -1);
+    // Another file's save (the resume and tally files), run in order with these.
+    void runInOrder(std::function<void()> job) { queue_->post(std::move(job)); }
 
     struct Outcome {
         enum class File { Player, Current, Settings };

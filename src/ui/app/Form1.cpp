@@ -228,7 +228,13 @@ void Form1::createMenus()
     hintMenu_->setShortcut(QKeySequence(Qt::Key_H));
     connect(hintMenu_, &QAction::triggered, this, [this] { ShowHint(); });
     mainMenu->insertActions(line, {undoMenu_, redoMenu_, hintMenu_});
-    mainMenu->insertSeparator(undoMenu_);
+    QAction* playSeparator = mainMenu->insertSeparator(undoMenu_);
+    // On every screen, the map included.
+    QAction* statistics = new QAction(tr("Statistics\u2026"), this);
+    statistics->setObjectName("statisticsMenu");
+    statistics->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(statistics, &QAction::triggered, this, [this] { statistics_Click(); });
+    mainMenu->insertAction(playSeparator, statistics);
     connect(mainMenu, &QMenu::aboutToShow, this, [this] { drawMenus(change::Play); });
 
     QMenu* settings = bar->addMenu("&Settings");

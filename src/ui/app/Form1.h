@@ -39,6 +39,7 @@ class QuestListView;
 class RandomSource;
 class RewardView;
 class ScoreView;
+class StatisticsWindow;
 class ScreenFocus;
 class ShellOpener;
 class SoundLibrary;
@@ -86,6 +87,8 @@ public:
     void Form_QueryUnload();
     void mainmenu_Click(int index);
     void about_Click(int index);
+    // Main > Statistics: the current Explorer's figures, drawn afresh each time it opens.
+    void statistics_Click();
     void timermenu_Click(int index);
     void soundmenu_Click(int index);
     void musicmenu_Click(int index);
@@ -176,6 +179,7 @@ public:
     void openPuzzleEditor();
     // The quest list's way into the editor, beside More Quests.
     void addMakePuzzleButton();
+    QPointer<StatisticsWindow> statisticsWindow() const { return statistics_; }
     // The player's own files (player.dat, curpl.dat, help.dat) and their folder.
     std::string playerDataDir() const { return services_.locations.playerDir; }
     std::string playerPath(const std::string& name) const { return services_.locations.playerFile(name); }
@@ -250,6 +254,7 @@ private:
     QPointer<FormAbout> formAbout_;
     QPointer<FormTellAFriend> formTellAFriend_;
     QPointer<PuzzleEditorWindow> puzzleEditor_;
+    QPointer<StatisticsWindow> statistics_;
 };
 
 } // namespace ravel

@@ -9,6 +9,7 @@
 #include "ui/app/FormTellAFriend.h"
 #include "ui/editor/PuzzleEditorWindow.h"
 #include "ui/puzzle/BoardView.h"
+#include "ui/stats/StatisticsWindow.h"
 #include "ui/title/TitleView.h"
 
 #include <QLineEdit>
@@ -35,6 +36,8 @@ void Form1::Form_QueryUnload()
         formTellAFriend_->close();
     if (puzzleEditor_)
         puzzleEditor_->close();
+    if (statistics_)
+        statistics_->close();
     emit programEnded();
 }
 
@@ -66,6 +69,20 @@ void Form1::about_Click(int index)
     } else if (index == 2) {
         services_.shell->open(services_.locations.readmePath);
     }
+}
+
+void Form1::statistics_Click()
+{
+    if (!statistics_) {
+        statistics_ = new StatisticsWindow(this);
+        // A win or another Explorer changes what it shows, without taking the keyboard from the game.
+        game_->observe([this](Changes c) {
+            if (statistics_ && statistics_->isVisible() && (c & change::Explorers))
+                statistics_->setFigures(game_->statistics());
+        });
+    }
+    statistics_->setFigures(game_->statistics());
+    statistics_->present();
 }
 
 void Form1::timermenu_Click(int index) { game_->timermenu_Click(index); }
