@@ -209,7 +209,7 @@ void Form1::createMenus()
     QMenu* mainMenu = bar->addMenu("&Main");
     QAction* change = mainMenu->addAction("New/Change Explorer", this, [this] { mainmenu_Click(1); });
     change->setObjectName("mainmenu1");
-    mainMenu->addAction(tr("Make a Puzzle..."), this, [this] { openPuzzleEditor(); })->setObjectName("makePuzzleMenu");
+    mainMenu->addAction(tr("Make a Puzzle\u2026"), this, [this] { openPuzzleEditor(); })->setObjectName("makePuzzleMenu");
     QAction* line = mainMenu->addSeparator();
     QAction* quit = mainMenu->addAction("Quit", this, [this] { mainmenu_Click(3); });
     quit->setObjectName("mainmenu3");
