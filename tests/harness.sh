@@ -3,14 +3,23 @@
 #   pids+=(...) processes killed at the end; on_exit CMD: more to do at the end
 #   check NAME CONDITION, pass, miss WHAT: passes and failures counted; finish reports both
 #   die WHAT:   a failure that ends the test at once
-#   until_true CONDITION: waits up to 10 s for a condition
+#   until_true CONDITION [TENTHS]: waits for a condition, up to 10 s unless told
 #   run CMD...: runs a command, its output in $out and $err (and $tmp/out, $tmp/err), its exit code in $rc
+#   start_xvfb WxH: an X server of the test's own on a free display, exported as DISPLAY; its pid
+#               in $xvfb_pid, its log in $tmp/xvfb.log; x_server_state says whether it still runs
+#   portable_game GAME: a portable copy of the built game and its content in $tmp, no player files,
+#               the help already dismissed
+#   game_window, game_width: the game's visible window under that server, and its width
 tmp=$(mktemp -d)
 pids=()
 exits=()
 cleanup() {
   local p c
-  for p in ${pids[@]+"${pids[@]}"}; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  # The X server gets TERM, so it takes its lock and socket with it.
+  for p in ${pids[@]+"${pids[@]}"}; do
+    kill "-$([ "$p" = "${xvfb_pid:-}" ] && echo TERM || echo KILL)" "$p" 2>/dev/null
+    wait "$p" 2>/dev/null
+  done
   for c in ${exits[@]+"${exits[@]}"}; do eval "$c"; done
   rm -rf "$tmp"
 }
@@ -24,7 +33,7 @@ pass() { passes=$((passes + 1)); }
 miss() { echo "FAIL: $*"; fails=$((fails + 1)); }
 check() { if eval "$2"; then pass; else miss "$1"; fi; }
 die() { echo "FAIL: $*" >&2; exit 1; }
-until_true() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+until_true() { for _ in $(seq "${2:-100}"); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 run() {
   "$@" >"$tmp/out" 2>"$tmp/err"
   rc=$?
@@ -34,4 +43,24 @@ run() {
 finish() {
   echo "$passes passed, $fails failed"
   [ "$fails" -eq 0 ]
+}
+start_xvfb() {
+  unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$tmp/display")"
+}
+portable_game() {
+  cp "$1" "$tmp/ravelnook"
+  cp -r "$(dirname "$1")/data" "$tmp/data"
+  rm -f "$tmp/data/"{player,curpl,help}.dat "$tmp/data/ravelnook.lock" "$tmp/data/"resume-*.dat
+  printf '1,True,False,True\r\n' >"$tmp/data/help.dat"
+}
+game_window() { xdotool search --onlyvisible --class ravelnook 2>/dev/null | head -n 1; }
+game_width() { local w; w=$(game_window); [ -n "$w" ] && xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}'; }
+x_server_state() {
+  if kill -0 "${xvfb_pid:-0}" 2>/dev/null; then echo "the X server $DISPLAY still runs"
+  else echo "the X server $DISPLAY has gone:"; tail -n 5 "$tmp/xvfb.log"; fi
 }

@@ -25,11 +25,7 @@ fi
 
 source "$(dirname "$0")/../harness.sh"
 chmod 755 "$tmp"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-pids+=("$!")
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$tmp/display")"
+start_xvfb 1280x1024
 
 # An installed layout: the program in bin/, the content in share/, the player's files in
 # $XDG_DATA_HOME/ravelnook.
@@ -99,6 +95,8 @@ await_exit() { # waits for the game to end, at most 10 s, then kills it
     134 | 135 | 136 | 139)
       check "the game ended without a crash (signal $((rc - 128)))" false
       tail -n 20 "$tmp/game.log"
+      # A game that cannot reach its display aborts too; say whether the display was there.
+      x_server_state
       ;;
   esac
 }
@@ -312,8 +310,9 @@ if run_part 5; then
   chmod 444 "$home/ravelnook/help.dat"
   start_game "$home"
   create "Zed"
-  keys alt+s Down Right Down Return # Settings > Timer > Hide
+  keys alt+s Right Down Return # Settings > Timer > Hide
   stop_game TERM
+  check "5: the setting was written" "! grep -q '^1,True,False,True' '$home/ravelnook/help.dat'"
   check "5: the link stays a link" "[ -L '$home/ravelnook/player.dat' ]"
   check "5: its target got the progress" "grep -q '^Zed,' '$home/sync/progress.dat'"
   check "5: the target's mode is kept" "[ \"\$(stat -c %a '$home/sync/progress.dat')\" = 600 ]"

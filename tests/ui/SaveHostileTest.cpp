@@ -5,6 +5,7 @@
 
 #include "rules/quests/PlayerFiles.h"
 #include "rules/quests/PlayerFolders.h"
+#include "testing/FileSizeLimit.h"
 #include "ui/app/GameStart.h"
 
 #include <QApplication>
@@ -28,18 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Caps the size of files this process writes, as a full disk would, until lifted.
-struct FullDisk {
-    explicit FullDisk(rlim_t bytes = 0)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim{bytes, old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old); }
-    rlimit old{};
-};
+using FullDisk = ravel::testing::FileSizeLimit;
 
 // Scripted answers, and something the test does the moment the player is asked for a folder.
 struct HookedDialogs : ScriptedDialogs {
@@ -382,6 +372,26 @@ TEST_F(SaveHostileTest, AUtf16PlayerFileIsReportedAndKept)
     form->close();
     EXPECT_TRUE(readData("player.dat") == utf16);
     EXPECT_EQ(hook.shown.size(), 1u) << hook.lastText();
+
+    // Settings lost to a full disk at the close: the copy holds only them, and says so.
+    form.reset();
+    hook = {};
+    startWith(hooked());
+    waitUntil([&] { return !hook.shown.empty(); });
+    std::optional<FullDisk> full;
+    full.emplace();
+    form->soundmenu_Click(1);
+    const std::string copy = programDir + "/usb";
+    hook.choices = {1};
+    hook.folders = {copy};
+    hook.onFolder = [&] { full.reset(); };
+    hook.answers = {true};
+    form->mainmenu_Click(3);
+    EXPECT_TRUE(fs::exists(copy + "/help.dat"));
+    EXPECT_FALSE(fs::exists(copy + "/player.dat"));
+    EXPECT_TRUE(told("A copy of your settings (help.dat) is now in")) << hook.lastText();
+    EXPECT_TRUE(told("put that file into")) << hook.lastText();
+    EXPECT_TRUE(readData("player.dat") == utf16);
 }
 
 TEST_F(SaveHostileTest, WithTheHelpSkippedKeysReachTheBoardNotTheButtons)
