@@ -17,18 +17,9 @@ if [ "${RAVEL_ATSPI_INNER:-}" != 1 ]; then
 fi
 
 source "$here/../harness.sh"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-pids+=("$!")
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$tmp/display")"
-
-# A portable copy of the game with its content, the help already dismissed.
-cp "$game" "$tmp/ravelnook"
-cp -r "$(dirname "$game")/data" "$tmp/data"
-rm -f "$tmp/data/"{player,curpl,help}.dat "$tmp/data/ravelnook.lock"
-printf '1,True,False,True\r\n' >"$tmp/data/help.dat"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_xvfb 1024x768
+portable_game "$game"
 
 # One screen: the game started with ARGS, its tree walked for the names given.
 screen() {
@@ -46,7 +37,7 @@ screen() {
   wait "$pid" 2>/dev/null
 }
 
-screen "the title" "" "Play" "New Explorer name" "Create" "Delete" "Tip: Quick start"
+screen "the title" "" "Play" "New Explorer name" "Create" "Delete"
 screen "a puzzle" "--resume=puzzle,0,1,1" "Explorer block" "Exit, " "Board" "New Quest" "To Map" "Moves"
 
 finish

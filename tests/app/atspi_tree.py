@@ -58,7 +58,7 @@ def main():
     for f in faults:
         print("FAIL:", f)
     for m in missing:
-        print("FAIL: nothing named %r is showing" % m)
+        print("FAIL: nothing named %r is showing (showing: %s)" % (m, " | ".join(names)))
     for bad in ("Quest 0", "click for another"):
         if any(bad in n for n in names):
             print("FAIL: %r is said" % bad)
