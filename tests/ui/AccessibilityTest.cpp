@@ -288,6 +288,8 @@ TEST_F(AccessibilityTest, MovesUndoRedoPauseHintWinAndRecordAreSaid)
     advance(5000);
     game().releaseBlock(Axis::Horizontal, 1, 4);
     ASSERT_FALSE(hidden("winimage"));
+    EXPECT_EQ(treeFaults({"UserPic", "helppic", "QuestPic", "map"}), QStringList{}) << "win";
+    EXPECT_TRUE(shown.contains("New record: fewest moves"));
     EXPECT_EQ(said(), (QStringList{"Picked up Explorer block, row 3, columns 4 to 5",
                                    "Puzzle solved in 1 move and 5 seconds. New record: fewest moves. New record: best time"}));
 }

@@ -178,6 +178,10 @@ Spoken ScoreView::spoken(QWidget* w) const
         plate.decoration = true; // the puzzle's number is read from its label
         return plate;
     }
+    if (w == recordTime_)
+        return {QAccessible::StaticText, "New record: best time"};
+    if (w == recordMoves_)
+        return {QAccessible::StaticText, "New record: fewest moves"};
     if (w == minimum_)
         return {QAccessible::StaticText, minimum_->toolTip()};
     if (w == reset_)
