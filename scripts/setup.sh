@@ -14,6 +14,7 @@ if [ "${1:-}" = "--test" ]; then
   # Independent checks of our packs, fuzzing and screenshots.
   packages+=(clang libclang-rt-14-dev binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 icoutils
              xvfb xauth xdotool imagemagick
+             at-spi2-core python3-pyatspi dbus-daemon
              dpkg-dev file lintian appstream desktop-file-utils
              openmpi-bin libopenmpi-dev)
 fi

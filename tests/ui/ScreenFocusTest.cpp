@@ -80,9 +80,12 @@ TEST_F(ScreenFocusTest, EachScreenTabsThroughItsOwnControlsInReadingOrder)
     // The quest list: the list itself (its arrows choose a banner), then More Quests.
     game().ButHelpPlay_Click();
     EXPECT_EQ(at(), "QuestPic");
-    EXPECT_EQ(tabs(2), (QStringList{"ButMoreQuests", "QuestPic"}));
-    press(Qt::Key_Down);
+    EXPECT_EQ(tabs(1), QStringList{"ButMoreQuests"});
+    EXPECT_FALSE(form->choiceRingShown()); // one ring: More Quests has it
+    EXPECT_EQ(tabs(1), QStringList{"QuestPic"});
     EXPECT_EQ(form->keyChoice(), 1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(form->keyChoice(), 2);
     EXPECT_EQ(at(), "QuestPic");
 
     // The map: the first puzzle without a footprint is chosen.
@@ -190,4 +193,37 @@ TEST_F(ScreenFocusTest, AboutAndTellAFriendTakeTheKeysAndCloseOnEscape)
     EXPECT_FALSE(tell->isVisible());
     EXPECT_TRUE(tell->emaillbl->text().isEmpty());
     EXPECT_TRUE(shell.opened.empty());
+}
+
+// Enter acts where the ring stands: on the title's push buttons as on the game's own, and on the
+// banner the quest list rings as it appears.
+TEST_F(ScreenFocusTest, EnterActsOnTheRingedControl)
+{
+    questPack(1, {kPuzzle});
+    questPack(2, {kPuzzle});
+    startActive();
+
+    // Explorer list, Delete, the name box: a name typed, then Enter on Create makes the Explorer.
+    tabs(2);
+    ASSERT_EQ(at(), "inputExpBox");
+    QTest::keyClicks(focus(), "Ann");
+    tabs(1);
+    ASSERT_EQ(at(), "ButCreateExp");
+    press(Qt::Key_Return);
+    EXPECT_EQ(game().explorers().names().back(), "Ann");
+    EXPECT_EQ(find<QLineEdit>("inputExpBox")->text(), "");
+
+    // Play, the help's Play, by Enter: the list appears with its ring on the first banner.
+    for (int i = 0; i < 5 && at() != "ButStartGame"; ++i)
+        tabs(1);
+    press(Qt::Key_Return);
+    ASSERT_EQ(at(), "ButHelpPlay");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(hidden("helppic"));
+    EXPECT_EQ(at(), "QuestPic");
+    EXPECT_TRUE(form->choiceRingShown());
+    EXPECT_EQ(form->keyChoice(), 1);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(hidden("map"));
+    EXPECT_EQ(game().currentQuest(), 1);
 }

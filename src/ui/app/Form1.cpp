@@ -4,6 +4,7 @@
 
 #include "rules/game/GameModel.h"
 #include "ui/app/Accessibility.h"
+#include "ui/app/Announcer.h"
 #include "ui/app/ClockDriver.h"
 #include "ui/app/Elements.h"
 #include "ui/app/FormAbout.h"
@@ -29,6 +30,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -86,6 +88,8 @@ Form1::~Form1()
 {
     // Focus changes while the window comes down must not redraw the board from a model being freed.
     QObject::disconnect(qApp, nullptr, board_, nullptr);
+    // Nor may a screen reader's questions reach views as they are taken down.
+    setAccessibleNamer({});
     if (formAbout_)
         delete formAbout_.data();
     if (formTellAFriend_)
@@ -118,6 +122,8 @@ void Form1::createViews()
     title_ = new TitleView(client_, ctx);
     help_ = new HelpView(client_, ctx);
     plaque_ = new PlaqueView(client_, ctx);
+    announcer_ = new Announcer(client_);
+    new Announcements(*game_, announcer_);
 }
 
 void Form1::wireViews()
@@ -157,13 +163,9 @@ void Form1::wireViews()
 
     QPointer<Form1> self(this);
     setAccessibleNamer([self](QWidget* w) {
-        AccessibleInfo info;
         if (!self || w->window() != self.data())
-            return info;
-        int role = 0;
-        info.name = self->accessibleNameFor(w, &role);
-        info.role = static_cast<QAccessible::Role>(role);
-        return info;
+            return AccessibleInfo{};
+        return self->accessibleInfo(w);
     });
     qApp->installEventFilter(this);
 }
@@ -181,7 +183,15 @@ void Form1::wireFocus()
         control(S::Title, name);
     for (const char* name : {"ButHelpPlay", "CheckHelp", "ButKeys"})
         control(S::Help, name);
-    focus_->add(S::Quests, {questList_, nullptr, nullptr, true}, Qt::StrongFocus);
+    // The list's choice stands only while the list has the focus: one ring at a time.
+    focus_->add(S::Quests,
+                {questList_,
+                 [this](bool) {
+                     questList_->forgetChoice();
+                     return false;
+                 },
+                 [this](bool) { questList_->chooseFirst(true); }, true},
+                Qt::StrongFocus);
     control(S::Quests, "ButMoreQuests");
     focus_->add(S::Map, {map_, nullptr, nullptr, true}, Qt::StrongFocus);
     focus_->add(S::Puzzle,
@@ -190,7 +200,12 @@ void Form1::wireFocus()
                 Qt::StrongFocus);
     for (const char* name : {"ButNewQuest", "ButToMap", "ButReset"})
         control(S::Puzzle, name);
+    focus_->onAppear(S::Quests, [this] {
+        questList_->setFocus(Qt::OtherFocusReason);
+        questList_->chooseFirst(keyboardUsed_);
+    });
     focus_->onAppear(S::Map, [this] {
+        questList_->forgetChoice();
         map_->setFocus(Qt::OtherFocusReason);
         map_->chooseFirstUnsolved(keyboardUsed_);
     });
@@ -206,6 +221,7 @@ void Form1::wireFocus()
 void Form1::createMenus()
 {
     QMenuBar* bar = menuBar();
+    bar->setAccessibleName(tr("Menu"));
     QMenu* mainMenu = bar->addMenu("&Main");
     QAction* change = mainMenu->addAction("New/Change Explorer", this, [this] { mainmenu_Click(1); });
     change->setObjectName("mainmenu1");
@@ -480,8 +496,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             // The pause screen says Enter resumes, whichever button the hidden board left the focus on.
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
             const bool resume = enter && focus_->top() == ScreenFocus::Screen::Puzzle && game_->session().paused();
-            if (confirm && !resume && focus_->onControl())
+            if (confirm && !resume && focus_->onControl()) {
+                // Outside a dialog a push button takes Space alone; Enter clicks it too, as on every other control.
+                auto* button = qobject_cast<QPushButton*>(w);
+                if (button && enter && button->isEnabled() && !k->isAutoRepeat()) {
+                    button->click();
+                    return true;
+                }
                 return QMainWindow::eventFilter(watched, event);
+            }
             if ((focus_->top() == ScreenFocus::Screen::Puzzle && board_->key(k->key(), k->modifiers())) ||
                 questList_->key(k->key(), k->modifiers()) || map_->key(k->key(), k->modifiers()))
                 return true;

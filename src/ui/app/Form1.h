@@ -21,6 +21,7 @@ class QAction;
 
 namespace ravel {
 
+class Announcer;
 class BlockWidget;
 class BoardView;
 class ClockDriver;
@@ -45,6 +46,7 @@ class ShellOpener;
 class SoundLibrary;
 class TimeSource;
 class TitleView;
+struct AccessibleInfo;
 struct Spoken;
 struct WindowNow;
 
@@ -166,6 +168,11 @@ public:
     bool hintShown() const;
     // What a screen reader hears for one of the window's widgets: empty for Qt's own answer.
     QString accessibleNameFor(QWidget* w, int* role = nullptr) const;
+    // All a screen reader is told of one of the window's widgets: name, role, states, and whether
+    // it is on the screen the player sees.
+    AccessibleInfo accessibleInfo(QWidget* w) const;
+    // What the game last said to a screen reader.
+    const Announcer& announcer() const { return *announcer_; }
     // The views, for tests that look at what a screen shows.
     const BoardView& boardView() const { return *board_; }
     const MapView& mapView() const { return *map_; }
@@ -212,6 +219,8 @@ private:
     // A message about the player's files: now, or once the window is up when start-up is still running.
     void tellLater(std::function<void()> job);
     Spoken spoken(QWidget* w) const;
+    // Hidden, or part of a screen another one covers.
+    bool awayFromPlayer(QWidget* w) const;
     // At close: what the game still could not save is offered again, or kept as a copy.
     void finishSaves();
     std::string saveLossText(const std::vector<std::string>& lost, bool restart) const;
@@ -232,6 +241,7 @@ private:
     TitleView* title_ = nullptr;
     HelpView* help_ = nullptr;
     PlaqueView* plaque_ = nullptr;
+    Announcer* announcer_ = nullptr;
     ScreenFocus* focus_ = nullptr;
 
     QAction* undoMenu_ = nullptr;

@@ -33,6 +33,12 @@ void onFirstShow(QWidget* w, std::function<void()> job);
 struct Spoken {
     int role = 0; // a QAccessible::Role; 0: not the view's
     QString name;
+    // States a screen reader is told beside Qt's own.
+    bool chosen = false;    // the keyboard's choice: selected and focused while its view has the focus
+    bool pickedUp = false;  // a block held by the keyboard
+    bool checkable = false; // a puzzle that can be solved
+    bool solved = false;
+    bool decoration = false; // drawn behind words that say it all: left out of the accessible tree
 };
 
 } // namespace ravel

@@ -2,7 +2,9 @@
 
 #include "rules/game/GameModel.h"
 #include "ui/app/Pictures.h"
+#include "ui/app/Accessibility.h"
 #include "ui/puzzle/BoardOverlay.h"
+#include "ui/puzzle/BoardWords.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -14,11 +16,6 @@ namespace ravel {
 namespace {
 
 QRect toQRect(const board::Rect& r) { return {r.left, r.top, r.width, r.height}; }
-
-QString span(const char* one, const char* many, int a, int b)
-{
-    return a == b ? QString("%1 %2").arg(one).arg(a) : QString("%1 %2 to %3").arg(many).arg(a).arg(b);
-}
 
 } // namespace
 
@@ -288,9 +285,13 @@ bool BoardView::hintShown() const
 
 void BoardView::focusBlock(Axis axis, int index)
 {
+    const bool moved = axis != focusAxis_ || index != focusIndex_;
     focusAxis_ = axis;
     focusIndex_ = index;
     drawOverlay();
+    // A screen reader follows the keyboard from block to block.
+    if (moved && hasKeyFocus())
+        tellFocus(focusedBlock());
 }
 
 std::vector<std::pair<Axis, int>> BoardView::readingOrder() const
@@ -487,6 +488,19 @@ Spoken BoardView::spoken(QWidget* w) const
     const GameModel& m = ctx_.model;
     if (w == this)
         return {QAccessible::Pane, m.session().paused() ? "Board, paused" : "Board"};
+    if (w == target_) {
+        const int e = m.board().exitCell;
+        return {QAccessible::Graphic, e < 10 ? QString("Exit, at the top of column %1").arg(e % kGridSize + 1)
+                                             : QString("Exit, at the right end of row %1").arg(e / kGridSize + 1)};
+    }
+    if (w == hintLabel_) {
+        // The words on the board stay as they are; a screen reader hears the move beside them.
+        const auto& h = m.shownHint();
+        const QString move = h ? hintMoveWords(m.session(), *h) : QString();
+        return {QAccessible::StaticText, move.isEmpty() ? hintLabel_->text() : move + ". " + hintLabel_->text()};
+    }
+    if (w == winHint_)
+        return {QAccessible::StaticText, winHint_->text()};
     if (w == winimage_)
         return {QAccessible::Button, m.session().hintUsed() ? "Level complete, solved with a hint: continue to the map"
                                                              : "Level complete: continue to the map"};
@@ -496,12 +510,9 @@ Spoken BoardView::spoken(QWidget* w) const
             if (w != arr[i - 1] || static_cast<int>(i) > m.session().blockCount(axis))
                 continue;
             const SessionBlock& b = m.session().block(axis, static_cast<int>(i));
-            QString name = b.target ? "Explorer block" : "Block";
-            if (b.cell < 36) {
-                const int row = b.row() + 1, col = b.column() + 1;
-                const int last = b.length - 1;
-                name += axis == Axis::Horizontal ? QString(", row %1, %2").arg(row).arg(span("column", "columns", col, col + last))
-                                                 : QString(", %1, column %2").arg(span("row", "rows", row, row + last)).arg(col);
+            QString name = blockKindWords(b);
+            if (const QString place = blockPlaceWords(b); !place.isEmpty()) {
+                name += ", " + place;
                 const PuzzleSession::Reach r = m.session().reach(axis, static_cast<int>(i));
                 const char* back = axis == Axis::Horizontal ? "left" : "up";
                 const char* fwd = axis == Axis::Horizontal ? "right" : "down";
@@ -512,9 +523,13 @@ Spoken BoardView::spoken(QWidget* w) const
                 else
                     name += ", cannot move";
             }
-            if (focusIndex_ == static_cast<int>(i) && focusAxis_ == axis && keyHeld_)
+            const bool focused = focusIndex_ == static_cast<int>(i) && focusAxis_ == axis;
+            if (focused && keyHeld_)
                 name += ", picked up";
-            return {QAccessible::Button, name};
+            Spoken out{QAccessible::Button, name};
+            out.chosen = focused;
+            out.pickedUp = focused && keyHeld_;
+            return out;
         }
     }
     return {};

@@ -178,9 +178,22 @@ Spoken ScoreView::spoken(QWidget* w) const
     }
     if (w == banner_) {
         const int q = m.currentQuest();
+        if (q == 0)
+            return {QAccessible::Heading, "Select a Quest"};
         const QString title = QString::fromStdString(m.packs().title(q));
         return {QAccessible::StaticText, title.isEmpty() ? QString("Quest %1").arg(q) : QString("Quest %1: %2").arg(q).arg(title)};
     }
+    if (w == plate_) {
+        Spoken plate{QAccessible::Graphic, "Puzzle plate"};
+        plate.decoration = true; // the puzzle's number is read from its label
+        return plate;
+    }
+    if (w == recordTime_)
+        return {QAccessible::StaticText, "New record: best time"};
+    if (w == recordMoves_)
+        return {QAccessible::StaticText, "New record: fewest moves"};
+    if (w == minimum_)
+        return {QAccessible::StaticText, minimum_->toolTip()};
     if (w == reset_)
         return {QAccessible::Button, "Reset"};
     if (w == toMap_)

@@ -1,6 +1,7 @@
 #include "ui/quests/MapView.h"
 
 #include "rules/game/GameModel.h"
+#include "ui/app/Accessibility.h"
 #include "ui/app/Pictures.h"
 #include "ui/widgets/ChoiceRing.h"
 
@@ -173,6 +174,8 @@ void MapView::chooseFirstUnsolved(bool showRing)
     keyChoice_ = steps.empty() ? 0 : static_cast<int>(open == steps.end() ? 0 : open - steps.begin()) + 1;
     ring_->around(showRing && keyChoice_ > 0 ? step(keyChoice_) : nullptr);
     showMinimum(showRing ? keyChoice_ : 0);
+    if (hasFocus())
+        tellFocus(step(keyChoice_));
 }
 
 void MapView::forgetChoice()
@@ -207,6 +210,7 @@ bool MapView::key(int key, Qt::KeyboardModifiers mods)
         setFocus(Qt::OtherFocusReason); // the map itself, so Enter opens what the arrows chose
         ring_->around(keyChoice_ <= n ? static_cast<QWidget*>(step(keyChoice_)) : goal_);
         showMinimum(keyChoice_);
+        tellFocus(keyChoice_ <= n ? static_cast<QWidget*>(step(keyChoice_)) : goal_);
         return true;
     }
     case Qt::Key_Return:
@@ -244,9 +248,14 @@ Spoken MapView::spoken(QWidget* w) const
     const QuestMapState& map = m.map();
     if (w == this)
         return {QAccessible::Pane, "Quest map"};
-    if (w == goal_)
-        return {QAccessible::Button, map.goalReached ? "Goal, quest complete: see the reward"
-                                                     : "Goal, reached when every puzzle is solved"};
+    if (w == goal_) {
+        Spoken out{QAccessible::Button, map.goalReached ? "Goal, quest complete: see the reward"
+                                                        : "Goal, reached when every puzzle is solved"};
+        out.chosen = keyChoice_ == static_cast<int>(steps_.size()) + 1;
+        return out;
+    }
+    if (w == icon_)
+        return {QAccessible::Graphic, "Quest map"};
     const std::string line = m.explorers().current() > 0 ? m.explorers().currentLine() : std::string();
     for (int i = 1; i <= static_cast<int>(steps_.size()); ++i) {
         if (w != step(i))
@@ -255,12 +264,20 @@ Spoken MapView::spoken(QWidget* w) const
                             ? std::clamp(difficultyDot(m.puzzles()[static_cast<size_t>(i - 1)].minimumValue), 0, 3)
                             : 0;
         const bool solved = lineHasPuzzle(line, puzzleKey(m.currentQuest(), i));
-        return {QAccessible::Button,
-                QString("Puzzle %1, %2, %3").arg(i).arg(kDifficulty[dot]).arg(solved ? "solved" : "not solved")};
+        Spoken out{QAccessible::Button,
+                   QString("Puzzle %1, %2, %3").arg(i).arg(kDifficulty[dot]).arg(solved ? "solved" : "not solved")};
+        out.chosen = i == keyChoice_;
+        out.checkable = true;
+        out.solved = solved;
+        return out;
     }
     for (int i = 1; i <= static_cast<int>(footprints_.size()); ++i)
-        if (w == footprint(i) && i <= static_cast<int>(map.footprints.size()))
-            return {QAccessible::Button, QString("Puzzle %1, solved").arg(map.footprints[static_cast<size_t>(i - 1)])};
+        if (w == footprint(i) && i <= static_cast<int>(map.footprints.size())) {
+            Spoken out{QAccessible::Button, QString("Puzzle %1, solved").arg(map.footprints[static_cast<size_t>(i - 1)])};
+            out.checkable = true;
+            out.solved = true;
+            return out;
+        }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "ui/quests/QuestListView.h"
 
 #include "rules/game/GameModel.h"
+#include "ui/app/Accessibility.h"
 #include "ui/app/Pictures.h"
 #include "ui/widgets/ChoiceRing.h"
 
@@ -70,6 +71,17 @@ void QuestListView::forgetChoice()
     ring_->around(nullptr);
 }
 
+void QuestListView::chooseFirst(bool showRing)
+{
+    keyChoice_ = 0;
+    for (int i = 1; i <= static_cast<int>(boxes_.size()) && keyChoice_ == 0; ++i)
+        if (!boxEmpty(i))
+            keyChoice_ = i;
+    ring_->around(showRing && keyChoice_ > 0 ? box(keyChoice_) : nullptr);
+    if (hasFocus())
+        tellFocus(box(keyChoice_));
+}
+
 bool QuestListView::choiceShown() const
 {
     return !ring_->isHidden();
@@ -97,6 +109,7 @@ bool QuestListView::key(int key, Qt::KeyboardModifiers mods)
         }
         setFocus(Qt::OtherFocusReason); // the list itself, so Enter opens what the arrows chose
         ring_->around(box(keyChoice_));
+        tellFocus(box(keyChoice_));
         return true;
     }
     case Qt::Key_Return:
@@ -135,7 +148,9 @@ Spoken QuestListView::spoken(QWidget* w) const
             return {QAccessible::StaticText, "Empty quest slot"};
         const int q = ctx_.model.questList().boxes[static_cast<size_t>(i - 1)].quest;
         const QString title = QString::fromStdString(ctx_.model.packs().title(q));
-        return {QAccessible::Button, title.isEmpty() ? QString("Quest %1").arg(q) : QString("Quest %1: %2").arg(q).arg(title)};
+        Spoken out{QAccessible::Button, title.isEmpty() ? QString("Quest %1").arg(q) : QString("Quest %1: %2").arg(q).arg(title)};
+        out.chosen = i == keyChoice_;
+        return out;
     }
     return {};
 }

@@ -18,6 +18,9 @@ public:
     // The banner (1..3) the arrows are on; 0 for none.
     int keyChoice() const { return keyChoice_; }
     void forgetChoice();
+    // The arrows start on the first banner shown, so Enter opens what the ring stands round; the
+    // ring shows for a keyboard player.
+    void chooseFirst(bool showRing);
     bool choiceShown() const;
     Picture* box(int index) const;
     Spoken spoken(QWidget* w) const;

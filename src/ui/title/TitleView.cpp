@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace ravel {
 
@@ -112,9 +113,15 @@ Spoken TitleView::spoken(QWidget* w) const
 {
     if (w == play_)
         return {QAccessible::Button, "Play"};
-    for (Picture* t : tips_)
-        if (w == t)
-            return {QAccessible::Button, "Tip: click for another"};
+    // The words drawn on each tip card; only the second one does something when clicked.
+    static const char* const kTips[] = {
+        "Tip: Quick start. Just press Play: no Explorer needed. Make one later to keep your own footprints.",
+        "Tell a friend! Enjoying the expedition? Invite a friend along.",
+        "Tip: Need a break? Right-click the board to pause the game. Click again to go on.",
+        "Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves."};
+    for (size_t i = 0; i < tips_.size() && i < std::size(kTips); ++i)
+        if (w == tips_[i])
+            return {i == 1 ? QAccessible::Button : QAccessible::StaticText, tr(kTips[i])};
     return {};
 }
 
