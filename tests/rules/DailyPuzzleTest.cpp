@@ -3,6 +3,7 @@
 #include "rules/common/TextFile.h"
 #include "rules/puzzle/Solver.h"
 #include "rules/quests/DailyPuzzle.h"
+#include "rules/quests/PlayerFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,13 @@ TEST(DailyPuzzleTest, CalendarFileBesideThePlayerFile)
     EXPECT_TRUE(why.empty());
     DailyCalendar c;
     c.recordSolve({2027, 1, 1}, {21, 95, false});
-    ASSERT_TRUE(c.save(path, &why)) << why;
+    {
+        // Saved as the game saves it: a whole-file job of the player's ordered saves.
+        PlayerFiles files({dir.string(), false, false});
+        files.saveFile(name, c.format(), "your calendar");
+        EXPECT_TRUE(files.flush(10000));
+        EXPECT_TRUE(files.unsaved().empty());
+    }
     EXPECT_EQ(DailyCalendar::load(path).format(), c.format());
     // Too large to be ours: read as empty and said why; never read past the cap.
     ASSERT_TRUE(writeFileSafely(path, std::string(DailyCalendar::kMaxBytes + 10, '\n')));
@@ -158,5 +165,36 @@ TEST(DailyPuzzleTest, CalendarFileBesideThePlayerFile)
     EXPECT_EQ(today.index, set.indexFor({2027, 1, 1}));
     EXPECT_EQ(today.result, (DailyResult{21, 95, false}));
     EXPECT_FALSE(dailyToday(set, c, {2027, 1, 2}).result);
+    std::filesystem::remove_all(dir);
+}
+
+// A calendar save that fails stays wanted, is named among what is unsaved, and goes out with the
+// next try; the latest calendar asked for is the one written.
+TEST(DailyPuzzleTest, ACalendarSaveThatFailsIsTriedAgain)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ravel-daily-retry-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = dailyCalendarFileName("Anna");
+    std::filesystem::create_directories(dir / name / "in-the-way");
+    PlayerFiles files({dir.string(), false, false});
+    files.saveFile(name, "2027-01-01 21 95 0\r\n", "your calendar");
+    files.saveFile(name, "2027-01-01 20 95 0\r\n", "your calendar");
+    ASSERT_TRUE(files.flush(10000));
+    const auto failed = files.take();
+    ASSERT_FALSE(failed.empty());
+    EXPECT_EQ(failed.back().file, PlayerFiles::Outcome::File::Other);
+    EXPECT_FALSE(failed.back().written);
+    EXPECT_FALSE(failed.back().problem.empty());
+    EXPECT_EQ(files.unsaved(), std::vector<std::string>{"your calendar"});
+
+    std::filesystem::remove_all(dir / name);
+    files.retry();
+    ASSERT_TRUE(files.flush(10000));
+    const auto done = files.take();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_TRUE(done[0].written);
+    EXPECT_TRUE(files.unsaved().empty());
+    EXPECT_EQ(DailyCalendar::load((dir / name).string()).format(), "2027-01-01 20 95 0\r\n");
     std::filesystem::remove_all(dir);
 }

@@ -108,6 +108,9 @@ void GameModel::keepResume(bool final)
 bool GameModel::keepPuzzleNow()
 {
     keepResume(true);
+    // The daily puzzle is not kept across a restart: leaving it in progress is asked first.
+    if (playingDaily_ && session_.inProgress())
+        return false;
     return !resumeWriteFailed_ || !puzzleToKeep();
 }
 

@@ -218,11 +218,6 @@ DailyCalendar DailyCalendar::load(const std::string& path, std::string* why)
     return parse(std::string_view(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size()));
 }
 
-bool DailyCalendar::save(const std::string& path, std::string* why) const
-{
-    return writeFileSafely(path, format(), why);
-}
-
 void DailyCalendar::recordSolve(const CivilDate& date, const DailyResult& r)
 {
     const int64_t day = daysFromCivil(date);
