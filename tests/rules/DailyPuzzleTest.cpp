@@ -1,6 +1,7 @@
 // The daily puzzle: the date arithmetic, the shipped list over ten years of dates, and the
 // calendar of solved days kept in the player's folder.
 #include "rules/common/TextFile.h"
+#include "rules/puzzle/DeepSearch.h"
 #include "rules/puzzle/Solver.h"
 #include "rules/quests/DailyPuzzle.h"
 #include "rules/quests/PlayerFiles.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include <unistd.h>
@@ -197,4 +199,28 @@ TEST(DailyPuzzleTest, ACalendarSaveThatFailsIsTriedAgain)
     EXPECT_TRUE(files.unsaved().empty());
     EXPECT_EQ(DailyCalendar::load((dir / name).string()).format(), "2027-01-01 20 95 0\r\n");
     std::filesystem::remove_all(dir);
+}
+
+// Quest 5's puzzles are not daily ones, in none of their components' positions (the database may
+// keep another deepest position of the same component).
+TEST(DailyPuzzleTest, NoDailyPuzzleIsOneOfQuest5s)
+{
+    const auto bytes = readFileBytes(std::string(RAVEL_TEST_DATA) + "/../../content/quests/q5/puzzles.txt", 1 << 20);
+    ASSERT_TRUE(bytes);
+    std::map<int, std::set<uint64_t>> quest; // component keys by depth
+    for (const std::string& line : puzzleListFileRecords(*bytes)) {
+        const ComponentInfo c = analyzeComponent(*parseRecord(line));
+        quest[c.depth].insert(c.key);
+    }
+    const DailySet set = shipped();
+    int compared = 0;
+    for (size_t i = 0; i < set.size(); ++i) {
+        const PuzzleRecord& r = set.entry(i).puzzle;
+        auto it = quest.find(r.minimumMoves);
+        if (it == quest.end())
+            continue;
+        ++compared;
+        EXPECT_FALSE(it->second.count(analyzeComponent(r).key)) << "entry " << i << " is quest 5's";
+    }
+    EXPECT_GT(compared, 0); // the list reaches quest 5's shallowest depth
 }
