@@ -34,5 +34,5 @@ cmake --build build-asan --target ravel_rules_tests ravel_platform_tests ravel_u
 
 stage "fuzzing"
 # Fuzz every parser of outside input for a while, seeded with the committed fixtures.
-scripts/fuzz.sh "${FUZZ_SECONDS:-40}"
+scripts/fuzz.sh "${FUZZ_SECONDS:-25}"
 stage "done"

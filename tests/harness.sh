@@ -3,8 +3,12 @@
 #   pids+=(...) processes killed at the end; on_exit CMD: more to do at the end
 #   check NAME CONDITION, pass, miss WHAT: passes and failures counted; finish reports both
 #   die WHAT:   a failure that ends the test at once
-#   until_true CONDITION: waits up to 10 s for a condition
+#   until_true CONDITION [TENTHS]: waits for a condition, up to 10 s unless told
 #   run CMD...: runs a command, its output in $out and $err (and $tmp/out, $tmp/err), its exit code in $rc
+#   start_xvfb WxH: an X server of the test's own on a free display, exported as DISPLAY
+#   portable_game GAME: a portable copy of the built game and its content in $tmp, no player files,
+#               the help already dismissed
+#   game_window, game_width: the game's visible window under that server, and its width
 tmp=$(mktemp -d)
 pids=()
 exits=()
@@ -24,7 +28,7 @@ pass() { passes=$((passes + 1)); }
 miss() { echo "FAIL: $*"; fails=$((fails + 1)); }
 check() { if eval "$2"; then pass; else miss "$1"; fi; }
 die() { echo "FAIL: $*" >&2; exit 1; }
-until_true() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+until_true() { for _ in $(seq "${2:-100}"); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 run() {
   "$@" >"$tmp/out" 2>"$tmp/err"
   rc=$?
@@ -35,3 +39,18 @@ finish() {
   echo "$passes passed, $fails failed"
   [ "$fails" -eq 0 ]
 }
+start_xvfb() {
+  unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+  pids+=("$!")
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$tmp/display")"
+}
+portable_game() {
+  cp "$1" "$tmp/ravelnook"
+  cp -r "$(dirname "$1")/data" "$tmp/data"
+  rm -f "$tmp/data/"{player,curpl,help}.dat "$tmp/data/ravelnook.lock" "$tmp/data/"resume-*.dat
+  printf '1,True,False,True\r\n' >"$tmp/data/help.dat"
+}
+game_window() { xdotool search --onlyvisible --class ravelnook 2>/dev/null | head -n 1; }
+game_width() { local w; w=$(game_window); [ -n "$w" ] && xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}'; }

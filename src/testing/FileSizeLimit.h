@@ -6,7 +6,7 @@
 namespace ravel::testing {
 
 struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit FileSizeLimit(rlim_t bytes = 0)
     {
         getrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, SIG_IGN);

@@ -25,11 +25,7 @@ fi
 
 source "$(dirname "$0")/../harness.sh"
 chmod 755 "$tmp"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-pids+=("$!")
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$tmp/display")"
+start_xvfb 1280x1024
 
 # An installed layout: the program in bin/, the content in share/, the player's files in
 # $XDG_DATA_HOME/ravelnook.

@@ -8,29 +8,19 @@ for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 source "$(dirname "$0")/../harness.sh"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-pids+=("$!")
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$tmp/display")"
+start_xvfb 1600x1200
+portable_game "$game"
 
-cp "$game" "$tmp/ravelnook"
-cp -r "$(dirname "$game")/data" "$tmp/data"
-rm -f "$tmp/data/"{player,curpl,help}.dat "$tmp/data/ravelnook.lock" "$tmp/data/"resume-*.dat
-printf '1,True,False,True\r\n' >"$tmp/data/help.dat"
-
-window() { xdotool search --onlyvisible --class ravelnook 2>/dev/null | head -n 1; }
-width() { local w; w=$(window); [ -n "$w" ] && xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}'; }
 resume_file() { ls "$tmp/data/"resume-*.dat 2>/dev/null | head -n 1; }
 field() { local f; f=$(resume_file); [ -n "$f" ] && tr -d '\r' <"$f" | sed -n "s/^$1=//p"; }
 # Everything the file keeps but the clock and its check line.
 board() { local f; f=$(resume_file); [ -n "$f" ] && tr -d '\r' <"$f" | grep -v -e '^seconds=' -e '^check='; }
-keys() { xdotool windowfocus --sync "$(window)" 2>/dev/null; xdotool key --delay 150 "$@"; sleep 0.3; }
+keys() { xdotool windowfocus --sync "$(game_window)" 2>/dev/null; xdotool key --delay 150 "$@"; sleep 0.3; }
 launch() {
   "$tmp/ravelnook" "$@" >>"$tmp/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
-  until_true '[ -n "$(window)" ]' || die "the game did not show its window"
+  until_true '[ -n "$(game_window)" ]' 300 || die "the game did not show its window"
   sleep 1
 }
 # The start offers the puzzle left in play; Return takes the default, Yes.
@@ -94,7 +84,7 @@ seconds=$(field seconds)
 launch_and_continue "before the size changes"
 keys alt+s
 xdotool key Up Right Down Down Return
-check "the window comes back twice as wide, without a question" 'until_true "[ \"\$(width)\" = 798 ]"'
+check "the window comes back twice as wide, without a question" 'until_true "[ \"\$(game_width)\" = 798 ]"'
 check "on the same puzzle" 'tr "\0" " " <"/proc/$game_pid/cmdline" | grep -q -- "--resume=puzzle,0,1,1"'
 sleep 1
 check "where no question waits" '! xdotool search --onlyvisible --name "^(Confirm|Welcome back)$" >/dev/null 2>&1'

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "testing/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -24,18 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Caps the size of files this process writes, as a full disk would, until lifted.
-struct FullDisk {
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim{0, old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old); }
-    rlimit old{};
-};
+using FullDisk = ravel::testing::FileSizeLimit;
 
 } // namespace
 

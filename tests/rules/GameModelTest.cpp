@@ -5,11 +5,8 @@
 #include "rules/common/TextFile.h"
 #include "rules/packs/QuestPackLayout.h"
 #include "testing/FileSizeLimit.h"
+#include "testing/GameOnDisk.h"
 #include "testing/QuestPackFixture.h"
-#include "testing/RecordingSoundLibrary.h"
-#include "testing/ScriptedPrompts.h"
-#include "testing/SequenceRandom.h"
-#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -30,63 +27,14 @@ constexpr Axis V = Axis::Vertical;
 // three-cell block closes the target's row until it goes down.
 const char* const kQuest = "1,1,17,20-15;7,2,17,20-12,13-2";
 
-class GameModelTest : public ::testing::Test {
+class GameModelTest : public ::testing::Test, protected GameOnDisk {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.valid());
-        std::filesystem::create_directories(dir.path() + "/data");
-    }
+    void SetUp() override { ASSERT_TRUE(dir.valid()); }
 
-    std::string data(const std::string& name) const { return dir.path() + "/data/" + name; }
-    std::string read(const std::string& name) const { return readFileBytes(data(name), 1 << 20).value_or("<none>"); }
     void pack(int n, const std::string& records) const { writeQuestPack(data(packs::questPackCountName(n)), {records}); }
-
-    void load()
-    {
-        GameServices s;
-        s.locations = DataLocations::portableIn(dir.path());
-        s.prompts = &prompts;
-        s.sound = &lib;
-        s.random = &rng;
-        s.time = &time;
-        game = std::make_unique<GameModel>(std::move(s));
-        game->observe([this](Changes c) { told.push_back(c); });
-        game->Form_Load();
-        game->sound().SoundInit();
-    }
-    void advance(long long ms)
-    {
-        time.set(time.nowMs() + ms);
-        game->clock().advanceTo(time.nowMs());
-    }
+    void load() { start(); }
     bool running(GameClock::Channel c) const { return game->clock().enabled(c); }
     const GameModel::Timers& timers() const { return game->timers(); }
-    // From the title to puzzle p of quest 1, built up.
-    void toPuzzle(int p)
-    {
-        game->ButStartGame_Click();
-        game->ButHelpPlay_Click();
-        game->QuestBox_Click(1);
-        game->step_Click(p);
-        advance(5000);
-        ASSERT_FALSE(game->buildingUp());
-    }
-    // One whole-cell move as the keyboard makes it: pick up, slide, put down.
-    void move(Axis axis, int index, int cells)
-    {
-        game->pickUp(axis, index);
-        game->slideHeld(axis, index, cells);
-        game->putDown(axis, index, false);
-    }
-
-    TempDir dir;
-    ScriptedPrompts prompts;
-    RecordingSoundLibrary lib;
-    SequenceRandom rng{0.5};
-    ManualTime time;
-    std::unique_ptr<GameModel> game;
-    std::vector<Changes> told;
 };
 
 } // namespace
@@ -248,7 +196,7 @@ TEST_F(GameModelTest, AWinAfterAHintCountsButSetsNoRecord)
     pack(1, kQuest);
     load();
     game->ButCreateExp_Click("Anna");
-    toPuzzle(2);
+    ASSERT_TRUE(toPuzzle(2));
     // The first hint asks whether to give up the record; No shows nothing.
     prompts.answers = {false};
     game->ShowHint();
@@ -281,7 +229,7 @@ TEST_F(GameModelTest, APauseStopsTheClockUntilTheWindowIsClicked)
 {
     pack(1, kQuest);
     load();
-    toPuzzle(1);
+    ASSERT_TRUE(toPuzzle(1));
     game->pressBlock(H, 1, 1);
     game->releaseBlock(H, 1, 3); // no move: the clock runs all the same
     advance(3000);
@@ -351,7 +299,7 @@ TEST_F(GameModelTest, ObserversHearOnlyWhatChanged)
 {
     pack(1, kQuest);
     load();
-    toPuzzle(1);
+    ASSERT_TRUE(toPuzzle(1));
     game->pressBlock(H, 1, 1);
     told.clear();
     advance(1000);
@@ -368,7 +316,7 @@ TEST_F(GameModelTest, ThePuzzleInPlayIsDataThatComesBack)
 {
     pack(1, "1,5,17,20-12,12-3,2-20");
     load();
-    toPuzzle(1);
+    ASSERT_TRUE(toPuzzle(1));
     game->pressBlock(H, 1, 1);
     advance(7000);
     game->releaseBlock(H, 1, 2);
@@ -401,7 +349,7 @@ TEST_F(GameModelTest, TheClockStopsWhileAQuestionWaits)
 {
     pack(1, kQuest);
     load();
-    toPuzzle(2);
+    ASSERT_TRUE(toPuzzle(2));
     move(V, 1, 1);
     advance(2000);
     ASSERT_EQ(game->scores().seconds, 2);

@@ -6,6 +6,7 @@
 #include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
 #include "rules/quests/PlayerFileStore.h"
+#include "testing/FileBytes.h"
 #include "testing/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using ravel::testing::put;
+using ravel::testing::slurp;
 
 class PlayerStoreTest : public ::testing::Test {
 protected:

@@ -9,6 +9,9 @@
 #include "rules/quests/PlayerFiles.h"
 #include "rules/quests/PlayerFolders.h"
 
+#include "testing/FileBytes.h"
+#include "testing/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -28,29 +31,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ravel::testing::put;
+using ravel::testing::slurp;
 
-void put(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Caps the size of files this process writes, as a full disk would; restored on scope exit.
-struct FullDisk {
-    explicit FullDisk(rlim_t bytes = 0)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim{bytes, old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old); }
-    rlimit old{};
-};
+using FullDisk = ravel::testing::FileSizeLimit;
 
 mode_t modeOf(const std::string& path)
 {
@@ -203,7 +187,7 @@ TEST_F(HostileFiles, AnotherProgramsEditIsSeenByItsContent)
 TEST_F(HostileFiles, AnEmptiedFileKeepsEveryExplorerTheGameHolds)
 {
     for (const char* left : {"", "None,\r\n", "\r\n\r\n"}) {
-        SCOPED_TRACE(testing::PrintToString(left));
+        SCOPED_TRACE(::testing::PrintToString(left));
         put(file, "None,Q1-1;5;5,\r\nAnna,Q1-1,\r\nBen,\r\n");
         PlayerFileStore store(file);
         store.load();

@@ -5,11 +5,8 @@
 
 #include "rules/common/TextFile.h"
 #include "rules/packs/QuestPackLayout.h"
+#include "testing/GameOnDisk.h"
 #include "testing/QuestPackFixture.h"
-#include "testing/RecordingSoundLibrary.h"
-#include "testing/ScriptedPrompts.h"
-#include "testing/SequenceRandom.h"
-#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -130,58 +127,21 @@ TEST(ResumeFile, FitsOnlyThePuzzleItWasPlayedOn)
 
 namespace {
 
-class ResumeGameTest : public ::testing::Test {
+class ResumeGameTest : public ::testing::Test, protected GameOnDisk {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.valid());
-        std::filesystem::create_directories(dir.path() + "/data");
         writeQuestPack(data(packs::questPackCountName(1)), {kQuest});
         std::ofstream(data("player.dat"), std::ios::binary) << "None,\r\nAnna,\r\nBen,\r\n";
         std::ofstream(data("curpl.dat"), std::ios::binary) << "1\r\n";
     }
-    std::string data(const std::string& name) const { return dir.path() + "/data/" + name; }
-    std::string read(const std::string& name) const { return readFileBytes(data(name), 1 << 20).value_or("<none>"); }
     std::string resumeFile(const std::string& explorer = "Anna") const { return data(resumeFileName(explorer)); }
 
-    // A fresh start of the game on the same folder, as after a close or a kill.
-    void start()
-    {
-        game.reset();
-        GameServices s;
-        s.locations = DataLocations::portableIn(dir.path());
-        s.prompts = &prompts;
-        s.sound = &lib;
-        s.random = &rng;
-        s.time = &time;
-        game = std::make_unique<GameModel>(std::move(s));
-        game->Form_Load();
-        game->sound().SoundInit();
-    }
-    void advance(long long ms)
-    {
-        time.set(time.nowMs() + ms);
-        game->clock().advanceTo(time.nowMs());
-    }
-    void toPuzzle(int p)
-    {
-        game->ButStartGame_Click();
-        game->ButHelpPlay_Click();
-        game->QuestBox_Click(1);
-        game->step_Click(p);
-        advance(5000);
-        ASSERT_FALSE(game->buildingUp());
-    }
-    void move(Axis axis, int index, int cells)
-    {
-        game->pickUp(axis, index);
-        game->slideHeld(axis, index, cells);
-        game->putDown(axis, index, false);
-    }
     // Puzzle 2 with two moves, one taken back, after seven seconds.
     void playSome()
     {
-        toPuzzle(2);
+        ASSERT_TRUE(toPuzzle(2));
         game->pickUp(V, 1);
         advance(7000);
         game->slideHeld(V, 1, 1);
@@ -189,13 +149,6 @@ protected:
         move(V, 1, 2);
         game->UndoMove();
     }
-
-    TempDir dir;
-    ScriptedPrompts prompts;
-    RecordingSoundLibrary lib;
-    SequenceRandom rng{0.5};
-    ManualTime time;
-    std::unique_ptr<GameModel> game;
 };
 
 } // namespace
@@ -247,7 +200,7 @@ TEST_F(ResumeGameTest, AnHonestPuzzleComesBackPausedAndItsWinSetsTheRecordWithTh
 TEST_F(ResumeGameTest, AHintedPuzzleStaysHintedAcrossAClose)
 {
     start();
-    toPuzzle(2);
+    ASSERT_TRUE(toPuzzle(2));
     move(V, 1, 1);
     prompts.answers = {true}; // yes, give up the record for a hint
     game->ShowHint();
@@ -285,7 +238,7 @@ TEST_F(ResumeGameTest, TheFileGoesWithThePuzzleAndWithItsExplorer)
     EXPECT_TRUE(game->panels().title);
 
     // Deleting the Explorer deletes it, and leaves the other Explorer's.
-    toPuzzle(2);
+    ASSERT_TRUE(toPuzzle(2));
     move(V, 1, 1);
     game.reset();
     std::filesystem::copy_file(resumeFile(), resumeFile("Ben"));
@@ -392,7 +345,7 @@ TEST_F(ResumeGameTest, ADamagedFileNeverBlocksTheStartOrTouchesAnotherFile)
         EXPECT_EQ(fs::exists(resumeFile()), !c.removed) << c.what;
         EXPECT_EQ(fs::exists(resumeFile() + ".damaged"), c.removed) << c.what;
         // The game goes on: a puzzle played now is kept where it can be.
-        toPuzzle(2);
+        ASSERT_TRUE(toPuzzle(2));
         move(V, 1, 1);
         game->shutdown();
         game.reset();

@@ -5,6 +5,7 @@
 
 #include "rules/quests/PlayerFiles.h"
 #include "rules/quests/PlayerFolders.h"
+#include "testing/FileSizeLimit.h"
 #include "ui/app/GameStart.h"
 
 #include <QApplication>
@@ -28,18 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Caps the size of files this process writes, as a full disk would, until lifted.
-struct FullDisk {
-    explicit FullDisk(rlim_t bytes = 0)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim{bytes, old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old); }
-    rlimit old{};
-};
+using FullDisk = ravel::testing::FileSizeLimit;
 
 // Scripted answers, and something the test does the moment the player is asked for a folder.
 struct HookedDialogs : ScriptedDialogs {
