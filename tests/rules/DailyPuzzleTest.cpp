@@ -207,12 +207,20 @@ TEST(DailyPuzzleTest, NoDailyPuzzleIsOneOfQuest5s)
 {
     const auto bytes = readFileBytes(std::string(RAVEL_TEST_DATA) + "/../../content/quests/q5/puzzles.txt", 1 << 20);
     ASSERT_TRUE(bytes);
+    const DailySet set = shipped();
+    std::set<int> dailyDepths;
+    for (size_t i = 0; i < set.size(); ++i)
+        dailyDepths.insert(set.entry(i).puzzle.minimumMoves);
+    // A record's moves are its component's depth, so only quest puzzles of a daily depth can match.
     std::map<int, std::set<uint64_t>> quest; // component keys by depth
     for (const std::string& line : puzzleListFileRecords(*bytes)) {
-        const ComponentInfo c = analyzeComponent(*parseRecord(line));
+        const auto r = parseRecord(line);
+        ASSERT_TRUE(r) << line;
+        if (!dailyDepths.count(r->minimumMoves))
+            continue;
+        const ComponentInfo c = analyzeComponent(*r);
         quest[c.depth].insert(c.key);
     }
-    const DailySet set = shipped();
     int compared = 0;
     for (size_t i = 0; i < set.size(); ++i) {
         const PuzzleRecord& r = set.entry(i).puzzle;

@@ -4,16 +4,10 @@
 
 #include "rules/common/TextFile.h"
 #include "rules/packs/QuestPackLayout.h"
+#include "testing/GameOnDisk.h"
 #include "testing/QuestPackFixture.h"
-#include "testing/RecordingSoundLibrary.h"
-#include "testing/ScriptedPrompts.h"
-#include "testing/SequenceRandom.h"
-#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 
 using namespace ravel;
 using namespace ravel::testing;
@@ -33,36 +27,14 @@ const char* const kWeek = "first 2026-01-05\n"
                           "6,1,17,20-15\n"
                           "7,1,17,20-15\n";
 
-class GameDailyTest : public ::testing::Test {
+class GameDailyTest : public ::testing::Test, protected GameOnDisk {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.valid());
-        std::filesystem::create_directories(dir.path() + "/data");
         writeQuestPack(data(packs::questPackCountName(1)), {"1,1,17,20-15;7,2,17,20-12,13-2"});
     }
 
-    std::string data(const std::string& name) const { return dir.path() + "/data/" + name; }
-    std::string read(const std::string& name) const { return readFileBytes(data(name), 1 << 20).value_or("<none>"); }
-
-    void load()
-    {
-        GameServices s;
-        s.locations = DataLocations::portableIn(dir.path());
-        s.prompts = &prompts;
-        s.sound = &lib;
-        s.random = &rng;
-        s.time = &time;
-        s.today = [this] { return today; };
-        game = std::make_unique<GameModel>(std::move(s));
-        game->Form_Load();
-        game->sound().SoundInit();
-    }
-    void advance(long long ms)
-    {
-        time.set(time.nowMs() + ms);
-        game->clock().advanceTo(time.nowMs());
-    }
     void toQuestList()
     {
         game->ButStartGame_Click();
@@ -82,14 +54,6 @@ protected:
         game->putDown(H, 1, false);
         ASSERT_TRUE(game->board().winShown);
     }
-
-    TempDir dir;
-    ScriptedPrompts prompts;
-    RecordingSoundLibrary lib;
-    SequenceRandom rng{0.5};
-    ManualTime time;
-    CivilDate today{2026, 1, 7};
-    std::unique_ptr<GameModel> game;
 };
 
 } // namespace
@@ -97,7 +61,7 @@ protected:
 TEST_F(GameDailyTest, TodaysPuzzleIsPlayedAndKeptInTheExplorersCalendar)
 {
     writeFileSafely(data("daily.txt"), kWeek);
-    load();
+    start();
     ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
     const std::string playerBefore = read("player.dat");
     toQuestList();
@@ -109,7 +73,7 @@ TEST_F(GameDailyTest, TodaysPuzzleIsPlayedAndKeptInTheExplorersCalendar)
 
     // On the board like a quest's puzzle: the last pack dresses it, its minimum shown, no map.
     game->ButDaily_Click();
-    EXPECT_FALSE(game->panels().questList || game->panels().map);
+    EXPECT_FALSE(game->panels().questList || game->panels().map || game->scores().toMapButton);
     EXPECT_EQ(game->currentQuest(), 0);
     EXPECT_EQ(game->packs().openQuest(), 1);
     advance(10000);
@@ -140,6 +104,7 @@ TEST_F(GameDailyTest, TodaysPuzzleIsPlayedAndKeptInTheExplorersCalendar)
     // The win picture leads back to the list; a slower solve keeps the better one and no badge.
     game->winimage_Click();
     EXPECT_TRUE(game->panels().questList);
+    EXPECT_FALSE(game->board().winShown || game->scores().recordTime || game->scores().recordMoves);
     solveToday(30);
     EXPECT_FALSE(game->scores().recordTime || game->scores().recordMoves);
     EXPECT_EQ(game->scores().best.seconds, std::optional<int>(12));
@@ -157,8 +122,7 @@ TEST_F(GameDailyTest, TodaysPuzzleIsPlayedAndKeptInTheExplorersCalendar)
 
     // The next start reads it back; another Explorer has a calendar of their own.
     game->shutdown();
-    game.reset();
-    load();
+    start();
     toQuestList();
     EXPECT_EQ(game->daily().streak, 2);
     EXPECT_TRUE(game->daily().result);
@@ -173,7 +137,7 @@ TEST_F(GameDailyTest, TodaysPuzzleIsPlayedAndKeptInTheExplorersCalendar)
 TEST_F(GameDailyTest, AHintedSolveIsMarkedAndAnUnhintedOneWins)
 {
     writeFileSafely(data("daily.txt"), kWeek);
-    load();
+    start();
     ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
     toQuestList();
     game->ButDaily_Click();
@@ -198,7 +162,7 @@ TEST_F(GameDailyTest, WithoutTheListOrWithADamagedOneThereIsNoEntry)
         SCOPED_TRACE(list);
         if (*list)
             writeFileSafely(data("daily.txt"), list);
-        load();
+        start();
         toQuestList();
         EXPECT_FALSE(game->daily().available);
         game->ButDaily_Click();
@@ -211,7 +175,7 @@ TEST_F(GameDailyTest, WithoutTheListOrWithADamagedOneThereIsNoEntry)
 TEST_F(GameDailyTest, ADailyPuzzleInProgressIsNotSilentlyLost)
 {
     writeFileSafely(data("daily.txt"), kWeek);
-    load();
+    start();
     toQuestList();
     game->ButDaily_Click();
     advance(10000);

@@ -90,7 +90,9 @@ void GameModel::ButDaily_Click()
     panels_.map = false;
     changed(change::Banner | change::Panels);
     StartPuzzle(1);
+    // No plate and no map: New Quest leads back to the list.
     scores_.plate = 0;
+    scores_.toMapButton = false;
 }
 
 WinResult GameModel::dailyWin()
@@ -112,6 +114,16 @@ WinResult GameModel::dailyWin()
         explorers_->saveFile(dailyCalendarFileName(name), c.format(), "your calendar of daily puzzles");
     refreshDaily();
     return r;
+}
+
+void GameModel::leaveDailyWin()
+{
+    Batch b(*this);
+    // As the map does after a quest's win: the picture and the badges go.
+    board_.winShown = false;
+    scores_.recordTime = scores_.recordMoves = false;
+    changed(change::Board | change::Scores);
+    ShowQuestList();
 }
 
 } // namespace ravel

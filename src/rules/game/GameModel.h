@@ -252,6 +252,7 @@ private:
     void loadDailyList();
     void refreshDaily();
     WinResult dailyWin();
+    void leaveDailyWin();
     DailyCalendar& calendarNow();
     std::optional<SavedPuzzle> puzzleToKeep() const;
     // Writes the puzzle in play after a move (or removes the file once it is left); `final` at

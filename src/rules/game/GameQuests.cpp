@@ -187,7 +187,7 @@ void GameModel::footstep_Click(int index)
 void GameModel::winimage_Click()
 {
     if (playingDaily_)
-        ShowQuestList();
+        leaveDailyWin();
     else
         BuildQuestMap();
 }
