@@ -5,7 +5,8 @@
 #   die WHAT:   a failure that ends the test at once
 #   until_true CONDITION [TENTHS]: waits for a condition, up to 10 s unless told
 #   run CMD...: runs a command, its output in $out and $err (and $tmp/out, $tmp/err), its exit code in $rc
-#   start_xvfb WxH: an X server of the test's own on a free display, exported as DISPLAY
+#   start_xvfb WxH: an X server of the test's own on a free display, exported as DISPLAY; its pid
+#               in $xvfb_pid, its log in $tmp/xvfb.log; x_server_state says whether it still runs
 #   portable_game GAME: a portable copy of the built game and its content in $tmp, no player files,
 #               the help already dismissed
 #   game_window, game_width: the game's visible window under that server, and its width
@@ -14,7 +15,11 @@ pids=()
 exits=()
 cleanup() {
   local p c
-  for p in ${pids[@]+"${pids[@]}"}; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  # The X server gets TERM, so it takes its lock and socket with it.
+  for p in ${pids[@]+"${pids[@]}"}; do
+    kill "-$([ "$p" = "${xvfb_pid:-}" ] && echo TERM || echo KILL)" "$p" 2>/dev/null
+    wait "$p" 2>/dev/null
+  done
   for c in ${exits[@]+"${exits[@]}"}; do eval "$c"; done
   rm -rf "$tmp"
 }
@@ -41,8 +46,9 @@ finish() {
 }
 start_xvfb() {
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-  pids+=("$!")
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$tmp/display")"
 }
@@ -54,3 +60,7 @@ portable_game() {
 }
 game_window() { xdotool search --onlyvisible --class ravelnook 2>/dev/null | head -n 1; }
 game_width() { local w; w=$(game_window); [ -n "$w" ] && xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}'; }
+x_server_state() {
+  if kill -0 "${xvfb_pid:-0}" 2>/dev/null; then echo "the X server $DISPLAY still runs"
+  else echo "the X server $DISPLAY has gone:"; tail -n 5 "$tmp/xvfb.log"; fi
+}

@@ -95,6 +95,8 @@ await_exit() { # waits for the game to end, at most 10 s, then kills it
     134 | 135 | 136 | 139)
       check "the game ended without a crash (signal $((rc - 128)))" false
       tail -n 20 "$tmp/game.log"
+      # A game that cannot reach its display aborts too; say whether the display was there.
+      x_server_state
       ;;
   esac
 }
@@ -308,8 +310,9 @@ if run_part 5; then
   chmod 444 "$home/ravelnook/help.dat"
   start_game "$home"
   create "Zed"
-  keys alt+s Down Right Down Return # Settings > Timer > Hide
+  keys alt+s Right Down Return # Settings > Timer > Hide
   stop_game TERM
+  check "5: the setting was written" "! grep -q '^1,True,False,True' '$home/ravelnook/help.dat'"
   check "5: the link stays a link" "[ -L '$home/ravelnook/player.dat' ]"
   check "5: its target got the progress" "grep -q '^Zed,' '$home/sync/progress.dat'"
   check "5: the target's mode is kept" "[ \"\$(stat -c %a '$home/sync/progress.dat')\" = 600 ]"

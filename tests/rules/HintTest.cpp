@@ -2,6 +2,7 @@
 #include "rules/puzzle/Hint.h"
 
 #include "rules/common/TextFile.h"
+#include "testing/SessionOf.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,9 @@
 #include <fstream>
 
 using namespace ravel;
+using ravel::testing::sessionOf;
 
 namespace {
-
-PuzzleSession sessionOf(const PuzzleRecord& r)
-{
-    PuzzleSession s;
-    s.startPuzzle();
-    for (const BlockSpec& b : r.blocks)
-        s.addBlock(b.kind, b.cell);
-    return s;
-}
-
-PuzzleSession sessionOf(const std::string& record) { return sessionOf(*parseRecord(record)); }
 
 int distance(const PuzzleSession& s) { return solve(s.record(1, 0, 0)).minimumMoves; }
 

@@ -360,7 +360,9 @@ TEST_F(HostileFiles, ACopyOfAFileThatCouldNotBeReadHoldsOnlyTheSettings)
     }
     EXPECT_EQ(files.unsaved(), (std::vector<std::string>{"your settings"}));
     std::string why;
-    ASSERT_TRUE(files.copyTo(at("elsewhere"), &why)) << why;
+    std::vector<std::string> written;
+    ASSERT_TRUE(files.copyTo(at("elsewhere"), &why, &written)) << why;
+    EXPECT_EQ(written, (std::vector<std::string>{"help.dat"}));
     EXPECT_FALSE(fs::exists(at("elsewhere/player.dat")));
     EXPECT_FALSE(fs::exists(at("elsewhere/curpl.dat")));
     EXPECT_EQ(slurp(at("elsewhere/help.dat")), "1,False,True,True\r\n");

@@ -1,26 +1,17 @@
 #include "rules/puzzle/PuzzleSession.h"
+#include "testing/SessionOf.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace ravel;
+using ravel::testing::sessionOf;
 
 namespace {
 
 constexpr Axis H = Axis::Horizontal;
 constexpr Axis V = Axis::Vertical;
-
-// A session holding the blocks of a record.
-PuzzleSession sessionOf(const std::string& record)
-{
-    PuzzleSession s;
-    s.startPuzzle();
-    const auto parsed = parseRecord(record);
-    for (const BlockSpec& b : parsed->blocks)
-        s.addBlock(b.kind, b.cell);
-    return s;
-}
 
 // A hold from press to release at `to` (column or row).
 PuzzleSession::Release moveTo(PuzzleSession& s, Axis axis, int index, int to)

@@ -2,6 +2,7 @@
 // the snapped cell, over the session's spans.
 #include "rules/packs/QuestPackLayout.h"
 #include "ui/puzzle/BoardGeometry.h"
+#include "testing/SessionOf.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,12 @@
 
 using namespace ravel;
 using namespace ravel::board;
+using ravel::testing::sessionOf;
 
 namespace {
 
 constexpr Axis H = Axis::Horizontal;
 constexpr Axis V = Axis::Vertical;
-
-PuzzleSession sessionOf(const std::string& record)
-{
-    PuzzleSession s;
-    s.startPuzzle();
-    const auto parsed = parseRecord(record);
-    for (const BlockSpec& b : parsed->blocks)
-        s.addBlock(b.kind, b.cell);
-    return s;
-}
 
 // A drag as the board view runs it: a press at `grab` inside the block, pointer positions measured
 // inside the moving block (so each is the travel since the last step), then the snapped release.

@@ -372,6 +372,26 @@ TEST_F(SaveHostileTest, AUtf16PlayerFileIsReportedAndKept)
     form->close();
     EXPECT_TRUE(readData("player.dat") == utf16);
     EXPECT_EQ(hook.shown.size(), 1u) << hook.lastText();
+
+    // Settings lost to a full disk at the close: the copy holds only them, and says so.
+    form.reset();
+    hook = {};
+    startWith(hooked());
+    waitUntil([&] { return !hook.shown.empty(); });
+    std::optional<FullDisk> full;
+    full.emplace();
+    form->soundmenu_Click(1);
+    const std::string copy = programDir + "/usb";
+    hook.choices = {1};
+    hook.folders = {copy};
+    hook.onFolder = [&] { full.reset(); };
+    hook.answers = {true};
+    form->mainmenu_Click(3);
+    EXPECT_TRUE(fs::exists(copy + "/help.dat"));
+    EXPECT_FALSE(fs::exists(copy + "/player.dat"));
+    EXPECT_TRUE(told("A copy of your settings (help.dat) is now in")) << hook.lastText();
+    EXPECT_TRUE(told("put that file into")) << hook.lastText();
+    EXPECT_TRUE(readData("player.dat") == utf16);
 }
 
 TEST_F(SaveHostileTest, WithTheHelpSkippedKeysReachTheBoardNotTheButtons)

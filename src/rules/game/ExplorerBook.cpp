@@ -214,9 +214,9 @@ std::vector<std::string> ExplorerBook::unsaved() const
     return files_->unsaved();
 }
 
-bool ExplorerBook::copyTo(const std::string& folder, std::string* why)
+bool ExplorerBook::copyTo(const std::string& folder, std::string* why, std::vector<std::string>* written)
 {
-    return files_->copyTo(folder, why);
+    return files_->copyTo(folder, why, written);
 }
 
 void ExplorerBook::reportSaveFailure(const std::string& path, const std::string& why)

@@ -73,8 +73,9 @@ public:
     const std::string& lastSaveProblem() const { return lastSaveProblem_; }
     // From now on failed saves are not told one by one (the close says what is lost).
     void quiet() { quiet_ = true; }
-    // Writes what the game holds into another folder (made when missing). False with why.
-    bool copyTo(const std::string& folder, std::string* why);
+    // Writes what the game holds into another folder (made when missing), naming the files
+    // written. False with why.
+    bool copyTo(const std::string& folder, std::string* why, std::vector<std::string>* written = nullptr);
     const PlayerFiles& files() const { return *files_; }
 
 private:

@@ -288,10 +288,11 @@ std::vector<std::string> PlayerFiles::unsaved() const
     return summary_;
 }
 
-bool PlayerFiles::copyTo(const std::string& folder, std::string* why)
+bool PlayerFiles::copyTo(const std::string& folder, std::string* why, std::vector<std::string>* written)
 {
     auto problem = std::make_shared<std::string>();
-    queue_->post([this, folder, problem] {
+    auto names = std::make_shared<std::vector<std::string>>();
+    queue_->post([this, folder, problem, names] {
         if (!preparePlayerFolder(folder, problem.get()))
             return;
         const std::vector<std::string>& lines = store_.lines();
@@ -315,11 +316,14 @@ bool PlayerFiles::copyTo(const std::string& folder, std::string* why)
                 *problem = folder + "/" + name + ": " + w.why;
                 return;
             }
+            names->push_back(name);
         }
     });
     queue_->flush();
     if (why)
         *why = *problem;
+    if (written)
+        *written = *names;
     return problem->empty();
 }
 

@@ -89,8 +89,9 @@ public:
     std::vector<std::string> unsaved() const;
     bool anythingUnsaved() const { return !unsaved().empty(); }
     // Writes what the game holds into another folder (made when missing): player.dat with every
-    // Explorer, curpl.dat, help.dat. Runs after the jobs before it. False with why on failure.
-    bool copyTo(const std::string& folder, std::string* why);
+    // Explorer, curpl.dat, help.dat; the names of the files written go into written. Runs after the
+    // jobs before it. False with why on failure.
+    bool copyTo(const std::string& folder, std::string* why, std::vector<std::string>* written = nullptr);
 
 private:
     struct Wanted {

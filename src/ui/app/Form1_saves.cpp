@@ -58,10 +58,20 @@ void Form1::finishSaves()
             if (!folder)
                 continue;
             std::string why;
-            if (game_->explorers().copyTo(*folder, &why)) {
-                services_.dialogs->message("A copy of your Explorers and settings (player.dat, curpl.dat, help.dat) "
-                                           "is now in " + *folder + ". To play with it, put those files into " +
-                                           playerDataDir() + ".",
+            std::vector<std::string> written;
+            if (game_->explorers().copyTo(*folder, &why, &written)) {
+                // A player.dat that could not be read is not copied, so the message names only what was.
+                std::string names;
+                for (const std::string& n : written)
+                    names += (names.empty() ? "" : ", ") + n;
+                const bool explorers = std::find(written.begin(), written.end(), "player.dat") != written.end();
+                const bool settings = std::find(written.begin(), written.end(), "help.dat") != written.end();
+                const std::string what = explorers ? (settings ? "your Explorers and settings" : "your Explorers")
+                                                   : "your settings";
+                services_.dialogs->message("A copy of " + what + " (" + names + ") is now in " + *folder +
+                                               ". To play with it, put " +
+                                               (written.size() == 1 ? "that file" : "those files") + " into " +
+                                               playerDataDir() + ".",
                                            "Ravelnook");
                 break;
             }
