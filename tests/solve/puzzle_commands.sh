@@ -114,6 +114,50 @@ check_twins)
   [ "$rc" -eq 0 ] && [ "$out" = "warning: CUSTOM 20009: a 2x picture without a 1x picture 9
 $work/t.pyx: 1 puzzles, all sound" ] || fail "lone twin: rc $rc, $out"
   ;;
+codes)
+  # Records to codes and back; a record no code stands for and a mistyped code are refused.
+  run "$rp" code "$good1" "$good2" "$good3"
+  [ "$rc" -eq 0 ] && [ "$out" = $'00G693D\nC08ZGE\n218699854GA' ] || fail "code: rc $rc, $out"
+  run "$rp" record 00G693D ravelnook:c08zge 2186-99854GA
+  [ "$rc" -eq 0 ] && [ "$out" = "$good1
+$good2
+$good3" ] || fail "record: rc $rc, $out"
+  run "$rp" code '1,2,11,20-12,13-3'
+  [ "$rc" -eq 2 ] && [ -z "$out" ] || fail "exit off the target's row coded: $out"
+  run "$rp" record 00G693E
+  [ "$rc" -eq 2 ] && [ -z "$out" ] && echo "$err" | grep -q 'check character' || fail "typo read: $out $err"
+  ;;
+check_codes)
+  # 010693X is good1 claiming 4 moves.
+  printf '# mine\n00G693D\n\n010693X\n00G693E\nC08ZGE\n' >"$work/codes.txt"
+  run "$rp" check --codes "$work/codes.txt"
+  [ "$rc" -eq 1 ] && [ "$out" = 'code 2 (010693X): minimum moves 4 but the true minimum is 2
+code 3 (00G693E): the check character does not match: the code was mistyped' ] || fail "check --codes: rc $rc, $out"
+  printf '00G693D\nC08ZGE\n' >"$work/good.txt"
+  run "$rp" check --codes "$work/good.txt"
+  [ "$rc" -eq 0 ] || fail "sound codes refused: $out"
+  ;;
+codepack)
+  # The model's pictures and other strings stay; the codes become the list, the title string 2.
+  printf 'string 1 %s\nstring 2 Model\nstring 7 kept\ncustom 2 model.gif\n' "$good1" >"$work/m.txt"
+  printf 'GIF89a\xeb\x00\x46\x00\0\0\0;' >"$work/model.gif"
+  "$rp" build "$work/m.txt" -o "$work/m.pyx" || fail "model pack"
+  printf '218699854GA\nC08ZGE\n' >"$work/codes.txt"
+  run "$rp" codepack "$work/codes.txt" --model "$work/m.pyx" --title 'Mine' -o "$work/mine.pyx"
+  [ "$rc" -eq 0 ] || fail "codepack: rc $rc, $err"
+  [ "$("$rp" string "$work/mine.pyx" 1)" = "$good3;$good2" ] || fail "list: $("$rp" string "$work/mine.pyx" 1)"
+  [ "$("$rp" string "$work/mine.pyx" 2)" = Mine ] && [ "$("$rp" string "$work/mine.pyx" 7)" = kept ] || fail strings
+  "$rp" extract "$work/mine.pyx" custom 2 -o "$work/banner" && cmp -s "$work/banner" "$work/model.gif" || fail picture
+  run "$rp" check "$work/mine.pyx"
+  [ "$rc" -eq 0 ] || fail "built pack fails check: $out"
+  # A wrong minimum refuses the whole list and writes nothing.
+  printf '218699854GA\n010693X\n' >"$work/bad.txt"
+  run "$rp" codepack "$work/bad.txt" --model "$work/m.pyx" -o "$work/bad.pyx"
+  [ "$rc" -eq 1 ] && [ ! -e "$work/bad.pyx" ] && echo "$err" | grep -q 'code 2 (010693X): minimum moves 4' ||
+    fail "bad list: rc $rc, $err"
+  run "$rp" codepack "$work/codes.txt" -o "$work/x.pyx"
+  [ "$rc" -eq 2 ] || fail "no model: rc $rc"
+  ;;
 generate)
   args=(--seed 5 --count 3 --min-moves 3 --max-moves 7 --blocks 3-6 --axis v --board 7-10)
   run "$rp" generate "${args[@]}"

@@ -6,6 +6,7 @@
 #include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeResources.h"
 #include "rules/puzzle/Generator.h"
+#include "rules/puzzle/ShareCode.h"
 #include "rules/puzzle/Solver.h"
 
 #include <charconv>
@@ -75,6 +76,7 @@ int cmdSolve(const Args& args)
         std::fprintf(stderr, "ravelpack: invalid position: %s\n", result.problem.c_str());
         return 2;
     case ravel::SolveStatus::TooLarge:
+    case ravel::SolveStatus::Cancelled:
         std::fprintf(stderr, "ravelpack: %s\n", result.problem.c_str());
         return 1;
     case ravel::SolveStatus::Unsolvable:
@@ -96,11 +98,15 @@ int cmdSolve(const Args& args)
 int cmdCheck(const Args& args)
 {
     std::vector<std::string> positional;
-    OptionParser parser("check", "check PACK");
+    bool codes = false;
+    OptionParser parser("check", "check PACK | check --codes FILE");
+    parser.flag("--codes", [&] { codes = true; });
     parser.positional(&positional, 1, 1);
     if (auto code = parser.parse(args))
         return *code;
     const std::string& path = positional[0];
+    if (codes)
+        return checkCodes(path);
     const auto pack = ravel::pe::ResourceModule::fromFile(path);
     if (!pack) {
         std::fprintf(stderr, "ravelpack: %s: not a readable pack\n", path.c_str());
@@ -132,7 +138,14 @@ int cmdCheck(const Args& args)
             bad = true;
             continue;
         }
-        auto key = ravel::positionKey(*ravel::parseRecord(records[i]));
+        const ravel::PuzzleRecord record = *ravel::parseRecord(records[i]);
+        const auto code = ravel::shareCode(record);
+        const auto back = code ? ravel::parseShareCode(*code) : std::nullopt;
+        if (!back || ravel::formatRecord(*back) != ravel::formatRecord(record)) {
+            std::printf("record %zu: its share code does not read back to it\n", i + 1);
+            bad = true;
+        }
+        auto key = ravel::positionKey(record);
         auto [it, fresh] = seen.emplace(key, i + 1);
         if (!fresh) {
             std::printf("record %zu: the same position as record %zu\n", i + 1, it->second);

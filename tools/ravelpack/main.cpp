@@ -17,6 +17,10 @@ void usage()
                "  bank -o OUT.fsb A.wav ...      write a sample bank from WAV files\n"
                "  solve RECORD                   minimum moves and one shortest solution\n"
                "  check PACK                     check the puzzle list and 2x pictures of a quest pack\n"
+               "  check --codes FILE             check a list of share codes and their minimum moves\n"
+               "  code RECORD...                 the share code of each record\n"
+               "  record CODE...                 the record of each share code\n"
+               "  codepack CODES --model PACK -o OUT   a quest pack of the codes' puzzles\n"
                "  generate [OPTIONS]             make puzzles (see generate --help)\n"
                "  deepest [OPTIONS]              search for the deepest puzzles (see deepest --help)\n"
                "  enumerate [OPTIONS] FOLDER     every puzzle of a class, proved (see enumerate --help)\n"
@@ -38,7 +42,8 @@ int main(int argc, char** argv)
         {"bank", ravelpack::cmdBank},     {"solve", ravelpack::cmdSolve},
         {"check", ravelpack::cmdCheck},   {"generate", ravelpack::cmdGenerate},
         {"deepest", ravelpack::cmdDeepest}, {"enumerate", ravelpack::cmdEnumerate},
-        {"daily", ravelpack::cmdDaily},
+        {"daily", ravelpack::cmdDaily},     {"code", ravelpack::cmdCode},
+        {"record", ravelpack::cmdRecord},   {"codepack", ravelpack::cmdCodePack},
     };
     auto it = commands.find(argv[1]);
     if (it == commands.end()) {

@@ -120,6 +120,12 @@ SolveResult bfs(const PuzzleRecord& record, const SolveLimits& limits)
     if (shape.won(states[0]))
         return finish(0);
     for (size_t head = 0; head < states.size(); ++head) {
+        if (limits.cancel && (head & 4095) == 0 && limits.cancel->load(std::memory_order_relaxed)) {
+            result.status = SolveStatus::Cancelled;
+            result.statesVisited = states.size();
+            result.problem = "cancelled";
+            return result;
+        }
         const uint64_t current = states[head];
         const lines::Cover cover = lines::cover(shape, current);
         size_t goal = 0;

@@ -4,6 +4,7 @@
 // column 4 (any row), a vertical target when its first cell is in row 0.
 #include "rules/puzzle/BoardModel.h"
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ enum class SolveStatus {
     Unsolvable,
     Invalid,   // the position breaks the rules (positionProblem says why)
     TooLarge,  // gave up: more states than SolveLimits::maxStates
+    Cancelled, // SolveLimits::cancel was set
 };
 
 struct SolveResult {
@@ -40,6 +42,8 @@ struct SolveResult {
 struct SolveLimits {
     // Bounds memory (about 20 bytes a state) on hostile records; real puzzles stay far below.
     size_t maxStates = 4'000'000;
+    // Looked at every few thousand positions: a solve nobody waits for any more stops early.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // Why the position cannot be played, or nothing: a kind outside the table, a cell outside 0..35,

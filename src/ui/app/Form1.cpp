@@ -8,6 +8,7 @@
 #include "ui/app/Elements.h"
 #include "ui/app/FormAbout.h"
 #include "ui/app/FormTellAFriend.h"
+#include "ui/editor/PuzzleEditorWindow.h"
 #include "ui/app/GamePrompts.h"
 #include "ui/app/Pictures.h"
 #include "ui/app/ScreenFocus.h"
@@ -90,6 +91,8 @@ Form1::~Form1()
         delete formAbout_.data();
     if (formTellAFriend_)
         delete formTellAFriend_.data();
+    if (puzzleEditor_)
+        delete puzzleEditor_.data();
 }
 
 QPixmap Form1::art(const QString& name, QSize size) const
@@ -110,7 +113,7 @@ void Form1::createViews()
     board_ = new BoardView(client_, ctx);
     reward_ = new RewardView(client_, ctx);
     questList_ = new QuestListView(client_, ctx);
-    daily_ = new DailyButton(questList_, ctx);
+    daily_ = new DailyButton(client_, ctx);
     // The puzzle-screen buttons come after the quest list, in the design's tab order.
     scores_->addButtons(client_);
     map_ = new MapView(client_, ctx);
@@ -132,6 +135,7 @@ void Form1::wireViews()
     connect(questList_, &QuestListView::boxClicked, this, &Form1::QuestBox_Click);
     connect(questList_, &QuestListView::moreClicked, this, &Form1::ButMoreQuests_Click);
     connect(daily_, &QPushButton::clicked, this, &Form1::ButDaily_Click);
+    addMakePuzzleButton();
     connect(map_, &MapView::stepClicked, this, &Form1::step_Click);
     connect(map_, &MapView::footprintClicked, this, &Form1::footstep_Click);
     connect(map_, &MapView::goalClicked, this, &Form1::stepX_Click);
@@ -209,6 +213,7 @@ void Form1::createMenus()
     QMenu* mainMenu = bar->addMenu("&Main");
     QAction* change = mainMenu->addAction("New/Change Explorer", this, [this] { mainmenu_Click(1); });
     change->setObjectName("mainmenu1");
+    mainMenu->addAction(tr("Make a Puzzle..."), this, [this] { openPuzzleEditor(); })->setObjectName("makePuzzleMenu");
     QAction* line = mainMenu->addSeparator();
     QAction* quit = mainMenu->addAction("Quit", this, [this] { mainmenu_Click(3); });
     quit->setObjectName("mainmenu3");

@@ -27,6 +27,7 @@ class ClockDriver;
 class Dialogs;
 class FormAbout;
 class FormTellAFriend;
+class PuzzleEditorWindow;
 class GameModel;
 class GamePrompts;
 class HelpView;
@@ -166,6 +167,11 @@ public:
 
     QPointer<FormAbout> aboutWindow() const { return formAbout_; }
     QPointer<FormTellAFriend> tellAFriendWindow() const { return formTellAFriend_; }
+    QPointer<PuzzleEditorWindow> puzzleEditorWindow() const { return puzzleEditor_; }
+    // Opens the puzzle editor (Main menu, the quest list's Make a Puzzle button).
+    void openPuzzleEditor();
+    // The quest list's way into the editor, beside More Quests.
+    void addMakePuzzleButton();
     // The player's own files (player.dat, curpl.dat, help.dat) and their folder.
     std::string playerDataDir() const { return services_.locations.playerDir; }
     std::string playerPath(const std::string& name) const { return services_.locations.playerFile(name); }
@@ -237,6 +243,7 @@ private:
     std::deque<std::function<void()>> onScreenJobs_;
     QPointer<FormAbout> formAbout_;
     QPointer<FormTellAFriend> formTellAFriend_;
+    QPointer<PuzzleEditorWindow> puzzleEditor_;
 };
 
 } // namespace ravel

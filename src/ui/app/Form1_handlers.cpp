@@ -7,6 +7,7 @@
 #include "rules/common/Dialogs.h"
 #include "ui/app/FormAbout.h"
 #include "ui/app/FormTellAFriend.h"
+#include "ui/editor/PuzzleEditorWindow.h"
 #include "ui/puzzle/BoardView.h"
 #include "ui/title/TitleView.h"
 
@@ -32,6 +33,8 @@ void Form1::Form_QueryUnload()
         formAbout_->close();
     if (formTellAFriend_)
         formTellAFriend_->close();
+    if (puzzleEditor_)
+        puzzleEditor_->close();
     emit programEnded();
 }
 

@@ -16,11 +16,11 @@ QDate qdate(const CivilDate& d)
 
 } // namespace
 
-DailyButton::DailyButton(QWidget* questList, const ViewContext& ctx) : QPushButton(questList), ctx_(ctx)
+DailyButton::DailyButton(QWidget* client, const ViewContext& ctx) : QPushButton(client), ctx_(ctx)
 {
     setObjectName("ButDaily");
-    // Left of More Quests, below the banners.
-    setGeometry(17, 258, 165, 30);
+    // Beside the quests, right of the banner at the top; the puzzle's buttons take the place later.
+    setGeometry(282, 78, 110, 48);
     setCursor(Qt::PointingHandCursor);
     setStyleSheet("QPushButton { color: white; background: rgb(120, 60, 20); border: 1px solid rgb(60, 30, 10);"
                   " border-radius: 4px; font: bold 11px Arial; }"
@@ -32,16 +32,17 @@ DailyButton::DailyButton(QWidget* questList, const ViewContext& ctx) : QPushButt
 
 void DailyButton::draw(Changes c)
 {
-    if (!(c & (change::QuestList | change::Explorers)))
+    if (!(c & (change::QuestList | change::Explorers | change::Panels)))
         return;
     const DailyShown& d = ctx_.model.daily();
-    setVisible(d.available);
+    setVisible(d.available && ctx_.model.panels().questList);
     if (!d.available)
         return;
     if (d.result)
-        setText(d.streak > 1 ? tr("Today's puzzle \u2713  %n days", nullptr, d.streak) : tr("Today's puzzle \u2713"));
+        setText(d.streak > 1 ? tr("Today's puzzle \u2713\n%n days in a row", nullptr, d.streak)
+                             : tr("Today's puzzle \u2713"));
     else
-        setText(tr("Today's puzzle: %n moves", nullptr, d.minimumMoves));
+        setText(tr("Today's puzzle\n%n moves", nullptr, d.minimumMoves));
     setAccessibleName(spokenName());
     // The month at a glance: the days solved.
     QStringList days;

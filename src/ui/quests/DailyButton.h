@@ -10,7 +10,7 @@ namespace ravel {
 class DailyButton : public QPushButton {
     Q_OBJECT
 public:
-    DailyButton(QWidget* questList, const ViewContext& ctx);
+    DailyButton(QWidget* client, const ViewContext& ctx);
     // The words a screen reader says for it.
     QString spokenName() const;
 

@@ -1,0 +1,53 @@
+#include "rules/packs/QuestPackCopy.h"
+
+#include "rules/packs/PeWriter.h"
+#include "rules/packs/QuestPackLayout.h"
+
+namespace ravel::packs {
+
+std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::ResourceModule& model,
+                                                              const std::vector<PuzzleRecord>& puzzles,
+                                                              std::string_view title, std::string* why)
+{
+    auto fail = [&](std::string reason) -> std::optional<std::vector<std::uint8_t>> {
+        if (why)
+            *why = std::move(reason);
+        return std::nullopt;
+    };
+    if (puzzles.empty())
+        return fail("no puzzles");
+    std::string list;
+    for (const PuzzleRecord& r : puzzles)
+        list += (list.empty() ? "" : ";") + formatRecord(r);
+    // Records are ASCII: a character is a UTF-16 unit.
+    if (list.size() > static_cast<std::size_t>(kMaxPuzzleListChars))
+        return fail("the puzzle list has " + std::to_string(list.size()) + " characters; a pack holds at most " +
+                    std::to_string(kMaxPuzzleListChars));
+
+    pe::ResourceModuleBuilder builder;
+    std::string reason;
+    for (const pe::Resource& r : model.resources()) {
+        if (!r.name.isNumber)
+            return fail("the model pack holds a named resource");
+        if (r.type.isNumber && r.type.number == pe::RT_STRING) {
+            for (std::uint32_t i = 0; i < 16 && r.name.number > 0; ++i) {
+                const std::uint32_t id = (r.name.number - 1u) * 16u + i;
+                if (id == static_cast<std::uint32_t>(kPuzzleListString) || id == static_cast<std::uint32_t>(kTitleString))
+                    continue;
+                if (auto text = pe::loadString(model, id))
+                    if (!builder.addString(id, pe::utf16ToUtf8(*text), &reason))
+                        return fail(reason);
+            }
+            continue;
+        }
+        const auto data = model.data(r);
+        if (!builder.addRaw(r.type, r.name.number, std::vector<std::uint8_t>(data.begin(), data.end()), &reason))
+            return fail(reason);
+    }
+    builder.addString(static_cast<std::uint32_t>(kPuzzleListString), list);
+    if (!builder.addString(static_cast<std::uint32_t>(kTitleString), title, &reason))
+        return fail(reason);
+    return builder.build();
+}
+
+} // namespace ravel::packs
