@@ -37,6 +37,7 @@ public:
         s.sound = &lib;
         s.random = &rng;
         s.time = &time;
+        s.today = [this] { return today; };
         game = std::make_unique<GameModel>(std::move(s));
         game->observe([this](Changes c) { told.push_back(c); });
         game->Form_Load();
@@ -70,6 +71,7 @@ public:
     RecordingSoundLibrary lib;
     SequenceRandom rng{0.5};
     ManualTime time;
+    CivilDate today{2026, 1, 7}; // the player's date, for the daily puzzle
     std::unique_ptr<GameModel> game;
     std::vector<Changes> told;
 };

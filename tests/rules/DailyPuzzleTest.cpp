@@ -1,12 +1,15 @@
 // The daily puzzle: the date arithmetic, the shipped list over ten years of dates, and the
 // calendar of solved days kept in the player's folder.
 #include "rules/common/TextFile.h"
+#include "rules/puzzle/DeepSearch.h"
 #include "rules/puzzle/Solver.h"
 #include "rules/quests/DailyPuzzle.h"
+#include "rules/quests/PlayerFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include <unistd.h>
@@ -146,7 +149,13 @@ TEST(DailyPuzzleTest, CalendarFileBesideThePlayerFile)
     EXPECT_TRUE(why.empty());
     DailyCalendar c;
     c.recordSolve({2027, 1, 1}, {21, 95, false});
-    ASSERT_TRUE(c.save(path, &why)) << why;
+    {
+        // Saved as the game saves it: a whole-file job of the player's ordered saves.
+        PlayerFiles files({dir.string(), false, false});
+        files.saveFile(name, c.format(), "your calendar");
+        EXPECT_TRUE(files.flush(10000));
+        EXPECT_TRUE(files.unsaved().empty());
+    }
     EXPECT_EQ(DailyCalendar::load(path).format(), c.format());
     // Too large to be ours: read as empty and said why; never read past the cap.
     ASSERT_TRUE(writeFileSafely(path, std::string(DailyCalendar::kMaxBytes + 10, '\n')));
@@ -159,4 +168,67 @@ TEST(DailyPuzzleTest, CalendarFileBesideThePlayerFile)
     EXPECT_EQ(today.result, (DailyResult{21, 95, false}));
     EXPECT_FALSE(dailyToday(set, c, {2027, 1, 2}).result);
     std::filesystem::remove_all(dir);
+}
+
+// A calendar save that fails stays wanted, is named among what is unsaved, and goes out with the
+// next try; the latest calendar asked for is the one written.
+TEST(DailyPuzzleTest, ACalendarSaveThatFailsIsTriedAgain)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ravel-daily-retry-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = dailyCalendarFileName("Anna");
+    std::filesystem::create_directories(dir / name / "in-the-way");
+    PlayerFiles files({dir.string(), false, false});
+    files.saveFile(name, "2027-01-01 21 95 0\r\n", "your calendar");
+    files.saveFile(name, "2027-01-01 20 95 0\r\n", "your calendar");
+    ASSERT_TRUE(files.flush(10000));
+    const auto failed = files.take();
+    ASSERT_FALSE(failed.empty());
+    EXPECT_EQ(failed.back().file, PlayerFiles::Outcome::File::Other);
+    EXPECT_FALSE(failed.back().written);
+    EXPECT_FALSE(failed.back().problem.empty());
+    EXPECT_EQ(files.unsaved(), std::vector<std::string>{"your calendar"});
+
+    std::filesystem::remove_all(dir / name);
+    files.retry();
+    ASSERT_TRUE(files.flush(10000));
+    const auto done = files.take();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_TRUE(done[0].written);
+    EXPECT_TRUE(files.unsaved().empty());
+    EXPECT_EQ(DailyCalendar::load((dir / name).string()).format(), "2027-01-01 20 95 0\r\n");
+    std::filesystem::remove_all(dir);
+}
+
+// Quest 5's puzzles are not daily ones, in none of their components' positions (the database may
+// keep another deepest position of the same component).
+TEST(DailyPuzzleTest, NoDailyPuzzleIsOneOfQuest5s)
+{
+    const auto bytes = readFileBytes(std::string(RAVEL_TEST_DATA) + "/../../content/quests/q5/puzzles.txt", 1 << 20);
+    ASSERT_TRUE(bytes);
+    const DailySet set = shipped();
+    std::set<int> dailyDepths;
+    for (size_t i = 0; i < set.size(); ++i)
+        dailyDepths.insert(set.entry(i).puzzle.minimumMoves);
+    // A record's moves are its component's depth, so only quest puzzles of a daily depth can match.
+    std::map<int, std::set<uint64_t>> quest; // component keys by depth
+    for (const std::string& line : puzzleListFileRecords(*bytes)) {
+        const auto r = parseRecord(line);
+        ASSERT_TRUE(r) << line;
+        if (!dailyDepths.count(r->minimumMoves))
+            continue;
+        const ComponentInfo c = analyzeComponent(*r);
+        quest[c.depth].insert(c.key);
+    }
+    int compared = 0;
+    for (size_t i = 0; i < set.size(); ++i) {
+        const PuzzleRecord& r = set.entry(i).puzzle;
+        auto it = quest.find(r.minimumMoves);
+        if (it == quest.end())
+            continue;
+        ++compared;
+        EXPECT_FALSE(it->second.count(analyzeComponent(r).key)) << "entry " << i << " is quest 5's";
+    }
+    EXPECT_GT(compared, 0); // the list reaches quest 5's shallowest depth
 }

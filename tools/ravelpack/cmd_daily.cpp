@@ -2,6 +2,8 @@
 #include "Options.h"
 #include "ravelpack.h"
 
+#include "rules/common/TextFile.h"
+#include "rules/puzzle/DeepSearch.h"
 #include "rules/puzzle/HashMix.h"
 #include "rules/puzzle/Solver.h"
 #include "rules/quests/DailyPuzzle.h"
@@ -28,6 +30,8 @@ const char* const kDailyHelp =
     "  --weeks N        weeks of puzzles (default 522: more than ten years)\n"
     "  --min-depth N    leave out puzzles of fewer moves (default 6)\n"
     "  --seed S         order within each weekday (default 1)\n"
+    "  --except FILE    leave out the puzzles of these records' components (a quest's puzzles.txt);\n"
+    "                   may be given more than once\n"
     "  -o FILE          where to write the list\n";
 
 struct Candidate {
@@ -45,7 +49,7 @@ int cmdDaily(const Args& args)
     std::string firstText = "2026-01-05", output;
     long weeks = 522, minDepth = 6;
     uint64_t seed = 1;
-    std::vector<std::string> inputs;
+    std::vector<std::string> inputs, exceptFiles;
     OptionParser p("daily", "daily [OPTIONS] DATABASE... -o DAILY", kDailyHelp);
     p.value("--first", [&](const std::string& v) {
         firstText = v;
@@ -58,6 +62,10 @@ int cmdDaily(const Args& args)
         output = v;
         return !v.empty();
     });
+    p.value("--except", [&](const std::string& v) {
+        exceptFiles.push_back(v);
+        return !v.empty();
+    });
     p.positional(&inputs, 1, 1000);
     if (auto code = p.parse(args))
         return *code;
@@ -65,6 +73,21 @@ int cmdDaily(const Args& args)
         return p.fail("-o is needed");
     const ravel::CivilDate first = *ravel::parseDate(firstText);
 
+    // A quest's puzzle is not a daily one, in none of its component's positions: a deepest position
+    // the database picked may differ from the quest's by a move or two.
+    std::map<int, std::set<uint64_t>> leftOut; // component keys by depth
+    for (const std::string& path : exceptFiles) {
+        const auto bytes = ravel::readFileBytes(path, size_t(1) << 20);
+        if (!bytes)
+            return p.fail("cannot read " + path);
+        for (const std::string& l : ravel::puzzleListFileRecords(*bytes)) {
+            const auto r = ravel::parseRecord(l);
+            if (!r || ravel::recordProblem(l))
+                return p.fail(path + ": not a sound record: " + l);
+            const ravel::ComponentInfo c = ravel::analyzeComponent(*r);
+            leftOut[c.depth].insert(c.key);
+        }
+    }
     std::map<std::string, Candidate> byBoard; // one entry per puzzle, whatever the files repeat
     for (const std::string& path : inputs) {
         std::ifstream in(path);
@@ -80,6 +103,11 @@ int cmdDaily(const Args& args)
                 continue;
             if (c.depth < minDepth)
                 continue;
+            if (auto it = leftOut.find(c.depth); it != leftOut.end()) {
+                const auto r = ravel::parseRecord(record);
+                if (r && !ravel::recordProblem(record) && it->second.count(ravel::analyzeComponent(*r).key))
+                    continue;
+            }
             c.board = board;
             c.record = record;
             c.order = ravel::mix64(ravel::hashBytes(c.board) ^ seed);

@@ -20,6 +20,9 @@ std::string decodeLine(std::string_view bytes);
 // still counts. The bytes of each line are as in the text.
 std::vector<std::string> splitTextLines(std::string_view bytes);
 
+// The words of a line, split at runs of spaces (only ' ': a tab is part of a word); none empty.
+std::vector<std::string_view> spaceSeparated(std::string_view line);
+
 // splitTextLines, each line through decodeLine.
 std::vector<std::string> decodeTextLines(std::string_view bytes);
 

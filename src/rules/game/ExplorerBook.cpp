@@ -134,6 +134,11 @@ void ExplorerBook::save(const PlayerChange& change)
     files_->change(change, lines_);
 }
 
+void ExplorerBook::saveFile(std::string name, std::string bytes, std::string what)
+{
+    files_->saveFile(std::move(name), std::move(bytes), std::move(what));
+}
+
 void ExplorerBook::setWake(std::function<void()> wake)
 {
     files_->setWake(std::move(wake));

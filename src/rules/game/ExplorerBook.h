@@ -53,6 +53,8 @@ public:
     WinResult win(int quest, int puzzle, int seconds, int moves, const PuzzleBest& best, bool withHint);
     // The settings line for help.dat, line end included.
     void saveSettings(std::string line);
+    // A small file of the player's folder, saved in order with the others (PlayerFiles::saveFile).
+    void saveFile(std::string name, std::string bytes, std::string what);
 
     // ---- the saves' progress
     // Called when saves have outcomes to take: in place, or from the saving thread.

@@ -143,6 +143,8 @@ void GameModel::Form_Load()
     }
 
     explorers_->load();
+    loadDailyList();
+    refreshDaily();
     // Settings a restart brought along because they could not be saved: saved now, or later.
     if (services_.settingsLine)
         explorers_->saveSettings(formatSettings(savedSettings()));

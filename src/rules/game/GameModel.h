@@ -9,6 +9,7 @@
 #include "rules/audio/SoundSystem.h"
 #include "rules/common/DataLocations.h"
 #include "rules/common/GameClock.h"
+#include "rules/game/DailyState.h"
 #include "rules/game/ExplorerBook.h"
 #include "rules/game/ExplorerTally.h"
 #include "rules/game/GameState.h"
@@ -22,6 +23,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +46,8 @@ struct GameServices {
     // The settings line to use instead of help.dat's (a restart whose settings could not be saved);
     // saved as soon as it can be.
     std::optional<std::string> settingsLine;
+    // The player's date (a new daily puzzle at local midnight); empty: the machine's local date.
+    std::function<CivilDate()> today;
 };
 
 class GameModel {
@@ -215,6 +219,17 @@ public:
     void clearHint();
     void TimerHint_Timer();
 
+    // ---- the daily puzzle (GameDaily.cpp): played on the board like a quest's, its solves kept in
+    // the Explorer's calendar
+    const DailyShown& daily() const { return daily_; }
+    // The daily entry of the quest list: starts today's puzzle.
+    void ButDaily_Click();
+    // The puzzle on the board is the daily one (of dailyDate()).
+    bool playingDaily() const { return playingDaily_; }
+    CivilDate dailyDate() const { return dailyDate_; }
+    // The current Explorer's calendar, read when first needed.
+    const DailyCalendar& dailyCalendar();
+
     // ---- where the game is, and going back there after a restart
     ResumePoint resumePoint() const;
     void resumeAt(const ResumePoint& p);
@@ -241,6 +256,11 @@ public:
     Statistics statistics();
 
 private:
+    void loadDailyList();
+    void refreshDaily();
+    WinResult dailyWin();
+    void leaveDailyWin();
+    DailyCalendar& calendarNow();
     std::optional<SavedPuzzle> puzzleToKeep() const;
     // Writes the puzzle in play after a move (or removes the file once it is left); `final` at
     // shutdown also writes a clock that moved on.
@@ -306,6 +326,12 @@ private:
     };
     std::shared_ptr<ResumeWrites> resumeWrites_ = std::make_shared<ResumeWrites>();
     std::unique_ptr<ExplorerTally> tally_;
+    std::optional<DailySet> dailySet_;
+    DailyShown daily_;
+    bool playingDaily_ = false;
+    CivilDate dailyDate_;
+    // Each Explorer's calendar once read: what the game holds is the truth, its saves go in order.
+    std::map<std::string, DailyCalendar> calendars_;
 };
 
 } // namespace ravel

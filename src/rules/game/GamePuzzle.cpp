@@ -139,6 +139,11 @@ void GameModel::ClearBlocks()
 
 void GameModel::leavePuzzleToMap()
 {
+    // The daily puzzle has no map: its entry is on the quest list.
+    if (playingDaily_) {
+        leaveToQuestList();
+        return;
+    }
     clock_.setEnabled(timers_.TimerPuzzleStart, false);
     BuildQuestMap();
     session_.setElapsedSeconds(0);
@@ -241,6 +246,8 @@ void GameModel::GetBestTime()
 {
     Batch b(*this);
     scores_.best = bestRecordFor(explorers_->recordsLine(), currentQuest_, currentPuzzle_);
+    if (playingDaily_)
+        scores_.best = dailyBest(calendarNow(), dailyDate_);
     scores_.bestShown = true;
     changed(change::Scores | change::Play);
 }
@@ -321,9 +328,10 @@ void GameModel::CheckWin(int index, Axis axis)
     board_.winShown = true;
     session_.stopClock();
     showClock();
-    const WinResult r = explorers_->win(currentQuest_, currentPuzzle_, session_.elapsedSeconds(), session_.moves(),
-                                        scores_.best, session_.hintUsed());
-    if (!session_.hintUsed())
+    const WinResult r = playingDaily_ ? dailyWin()
+                                      : explorers_->win(currentQuest_, currentPuzzle_, session_.elapsedSeconds(),
+                                                        session_.moves(), scores_.best, session_.hintUsed());
+    if (!session_.hintUsed() && !playingDaily_)
         tally_->addSolve(explorerNow(), currentQuest_, currentPuzzle_, session_.moves(), session_.elapsedSeconds());
     // The Best boxes show the record the win has just set, beside its badge.
     if (r.showRecordTime) {

@@ -26,6 +26,8 @@ void GameModel::ButStartGame_Click()
 void GameModel::ShowQuestList()
 {
     Batch b(*this);
+    playingDaily_ = false;
+    refreshDaily();
     session_.clearPause();
     showClock();
     ResetScoreLabels();
@@ -83,6 +85,7 @@ void GameModel::QuestBox_Click(int index)
 void GameModel::openQuest(int quest)
 {
     Batch b(*this);
+    playingDaily_ = false;
     currentQuest_ = quest;
     packs_.open(quest);
     puzzleRecords_ = splitPuzzleList(packs_.string(packs::kPuzzleListString));
@@ -183,7 +186,10 @@ void GameModel::footstep_Click(int index)
 
 void GameModel::winimage_Click()
 {
-    BuildQuestMap();
+    if (playingDaily_)
+        leaveDailyWin();
+    else
+        BuildQuestMap();
 }
 
 void GameModel::stepX_Click()

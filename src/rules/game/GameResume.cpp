@@ -117,6 +117,9 @@ void GameModel::keepResume(bool final)
 bool GameModel::keepPuzzleNow()
 {
     keepResume(true);
+    // The daily puzzle is not kept across a restart: leaving it in progress is asked first.
+    if (playingDaily_ && session_.inProgress())
+        return false;
     explorers_->waitForSaves();
     return !resumeWrites_->failed || !puzzleToKeep();
 }

@@ -2,6 +2,7 @@
 
 #include "rules/common/GeneralFunctions.h"
 #include "rules/common/TextFile.h"
+#include "rules/common/TextLines.h"
 #include "rules/puzzle/HashMix.h"
 #include "rules/puzzle/LineBoard.h"
 #include "rules/puzzle/Solver.h"
@@ -39,23 +40,6 @@ std::optional<T> parseNumber(std::string_view s)
     if (ec != std::errc() || end != s.data() + s.size() || s.empty() || (s.size() > 1 && s[0] == '0'))
         return std::nullopt;
     return v;
-}
-
-std::vector<std::string_view> words(std::string_view s)
-{
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && s[i] == ' ')
-            ++i;
-        size_t j = i;
-        while (j < s.size() && s[j] != ' ')
-            ++j;
-        if (j > i)
-            out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
 }
 
 // The groups (orders of lengths) a free line of the class may hold.
@@ -1058,7 +1042,7 @@ std::string describeClass(const EnumerationClass& c)
 std::optional<EnumerationClass> parseClass(std::string_view text)
 {
     EnumerationClass c;
-    const auto w = words(text);
+    const auto w = spaceSeparated(text);
     if (w.size() != 4)
         return std::nullopt;
     auto ints = [](std::string_view v) -> std::optional<std::vector<int>> {
@@ -1156,7 +1140,7 @@ std::optional<ChunkResult> parseChunk(std::string_view text, size_t maxPuzzles)
     if (endAt == std::string_view::npos || text.empty() || text.back() != '\n' || (endAt && text[endAt - 1] != '\n'))
         return std::nullopt;
     const std::string_view body = text.substr(0, endAt);
-    const auto endWords = words(text.substr(endAt, text.size() - 1 - endAt));
+    const auto endWords = spaceSeparated(text.substr(endAt, text.size() - 1 - endAt));
     if (endWords.size() != 3)
         return std::nullopt;
     auto check = parseNumber<uint64_t>(endWords[2]);
@@ -1171,7 +1155,7 @@ std::optional<ChunkResult> parseChunk(std::string_view text, size_t maxPuzzles)
             return std::nullopt;
         const std::string_view l = body.substr(pos, nl - pos);
         pos = nl + 1;
-        const auto w = words(l);
+        const auto w = spaceSeparated(l);
         if (line == 0) {
             if (w.size() != 2 || w[0] != "chunk")
                 return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "rules/common/FileBytes.h"
 #include "rules/common/TextFile.h"
+#include "rules/common/TextLines.h"
 #include "rules/quests/ExplorerFiles.h"
 
 #include <charconv>
@@ -38,23 +39,6 @@ void forEachLine(std::string_view text, F&& f)
             return;
         pos = nl + 1;
     }
-}
-
-std::vector<std::string_view> fields(std::string_view s)
-{
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && s[i] == ' ')
-            ++i;
-        size_t j = i;
-        while (j < s.size() && s[j] != ' ')
-            ++j;
-        if (j > i)
-            out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
 }
 
 } // namespace
@@ -142,7 +126,7 @@ std::optional<DailySet> DailySet::parse(std::string_view text, std::string* why,
         if (line.empty() || line.front() == '#')
             return true;
         if (!haveFirst) {
-            const auto f = fields(line);
+            const auto f = spaceSeparated(line);
             std::optional<CivilDate> d;
             if (f.size() == 2 && f[0] == "first")
                 d = parseDate(f[1]);
@@ -201,7 +185,7 @@ DailyCalendar DailyCalendar::parse(std::string_view bytes)
     if (bytes.size() > kMaxBytes)
         return c;
     forEachLine(bytes, [&](std::string_view line) {
-        const auto f = fields(line);
+        const auto f = spaceSeparated(line);
         if (f.size() != 4)
             return true;
         const auto date = parseDate(f[0]);
@@ -232,11 +216,6 @@ DailyCalendar DailyCalendar::load(const std::string& path, std::string* why)
     if (f.status != FileRead::Status::Ok)
         return {};
     return parse(std::string_view(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size()));
-}
-
-bool DailyCalendar::save(const std::string& path, std::string* why) const
-{
-    return writeFileSafely(path, format(), why);
 }
 
 void DailyCalendar::recordSolve(const CivilDate& date, const DailyResult& r)

@@ -82,8 +82,7 @@ public:
 
     // Missing file: an empty calendar. A file over kMaxBytes or unreadable: empty, *why says why.
     static DailyCalendar load(const std::string& path, std::string* why = nullptr);
-    // Whole-file write through a temporary file, renamed over the old one.
-    bool save(const std::string& path, std::string* why = nullptr) const;
+    // Saved by the game through PlayerFiles::saveFile (format()), in order with the player's files.
 
     // Keeps the better result for the day: unhinted over hinted, then fewer moves, then less time.
     void recordSolve(const CivilDate& date, const DailyResult& r);

@@ -120,6 +120,7 @@ void PlayerFiles::change(const PlayerChange& c, const std::vector<std::string>& 
         playerOutcome(out, store_.change(c, edits, base));
         writeCurrent(out);
         writeSettings(out);
+        writeOthers(out);
     });
 }
 
@@ -161,6 +162,17 @@ void PlayerFiles::retry()
             playerOutcome(out, store_.save());
         writeCurrent(out);
         writeSettings(out);
+        writeOthers(out);
+    });
+}
+
+void PlayerFiles::saveFile(std::string name, std::string bytes, std::string what)
+{
+    post([this, name = std::move(name), bytes = std::move(bytes), what = std::move(what)](std::vector<Outcome>& out) {
+        // The latest bytes asked for are the ones wanted, whatever an earlier job left unsaved. A
+        // folder played from without saving keeps them for a copy elsewhere.
+        others_[name] = {bytes, what};
+        writeOthers(out);
     });
 }
 
@@ -228,6 +240,23 @@ void PlayerFiles::writeSettings(std::vector<Outcome>& out)
     out.push_back(std::move(o));
 }
 
+void PlayerFiles::writeOthers(std::vector<Outcome>& out)
+{
+    if (options_.readOnly)
+        return;
+    for (auto it = others_.begin(); it != others_.end();) {
+        Outcome o;
+        o.file = Outcome::File::Other;
+        o.path = path(it->first);
+        const SafeWrite w = writeFileThrough(o.path, it->second.bytes);
+        o.written = w.ok;
+        o.problem = w.ok ? std::string() : w.why;
+        o.otherNames = w.otherNames;
+        out.push_back(std::move(o));
+        it = w.ok ? others_.erase(it) : std::next(it);
+    }
+}
+
 void PlayerFiles::updateSummary()
 {
     std::vector<std::string> words;
@@ -238,6 +267,9 @@ void PlayerFiles::updateSummary()
         words.push_back("which Explorer is current");
     if (settings_)
         words.push_back("your settings");
+    if (!options_.readOnly)
+        for (const auto& [name, file] : others_)
+            words.push_back(file.what);
     std::lock_guard lock(mutex_);
     summary_ = std::move(words);
 }
@@ -272,9 +304,12 @@ bool PlayerFiles::copyTo(const std::string& folder, std::string* why, std::vecto
             {"curpl.dat", std::to_string(index) + "\r\n"},
             {"help.dat", settingsLine_},
         };
-        for (const auto& [name, bytes] : files) {
+        std::vector<std::pair<std::string, std::string>> all = files;
+        for (const auto& [name, file] : others_)
+            all.emplace_back(name, file.bytes);
+        for (const auto& [name, bytes] : all) {
             // Lines of a file that could not be read are not the player's Explorers.
-            if (bytes.empty() || (store_.blocked() && name != "help.dat"))
+            if (bytes.empty() || (store_.blocked() && (name == "player.dat" || name == "curpl.dat")))
                 continue;
             const SafeWrite w = writeFileThrough(folder + "/" + name, bytes);
             if (!w.ok) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,9 @@ public:
     void choose(int index, const std::vector<std::string>& lines);
     // The settings line for help.dat.
     void saveSettings(std::string line);
+    // A small file of its own in the player's folder (an Explorer's calendar of daily puzzles),
+    // written whole; `what` names it for the player while it is not saved.
+    void saveFile(std::string name, std::string bytes, std::string what);
     // Tries again whatever is not saved yet.
     void retry();
     // Frees lines the window no longer needs, off its thread.
@@ -57,7 +61,7 @@ public:
     void runInOrder(std::function<void()> job) { queue_->post(std::move(job)); }
 
     struct Outcome {
-        enum class File { Player, Current, Settings };
+        enum class File { Player, Current, Settings, Other };
         File file = File::Player;
         std::string path;
         bool written = false;
@@ -102,6 +106,7 @@ private:
     void playerOutcome(std::vector<Outcome>& out, const PlayerFileStore::Saved& s);
     void writeCurrent(std::vector<Outcome>& out);
     void writeSettings(std::vector<Outcome>& out);
+    void writeOthers(std::vector<Outcome>& out);
     void updateSummary();
 
     Options options_;
@@ -111,6 +116,11 @@ private:
     bool currentUnsaved_ = false;   // curpl.dat does not hold its index yet
     std::optional<std::string> settings_; // help.dat still to be written
     std::string settingsLine_;      // the last settings asked for
+    struct OtherFile {
+        std::string bytes;
+        std::string what;
+    };
+    std::map<std::string, OtherFile> others_; // by name: files still to be written
     // Shared.
     mutable std::mutex mutex_;
     std::vector<Outcome> outcomes_;

@@ -17,6 +17,7 @@
 #include "ui/puzzle/BoardView.h"
 #include "ui/puzzle/PlaqueView.h"
 #include "ui/puzzle/ScoreView.h"
+#include "ui/quests/DailyButton.h"
 #include "ui/quests/MapView.h"
 #include "ui/quests/QuestListView.h"
 #include "ui/quests/RewardView.h"
@@ -116,6 +117,7 @@ void Form1::createViews()
     board_ = new BoardView(client_, ctx);
     reward_ = new RewardView(client_, ctx);
     questList_ = new QuestListView(client_, ctx);
+    daily_ = new DailyButton(client_, ctx);
     // The puzzle-screen buttons come after the quest list, in the design's tab order.
     scores_->addButtons(client_);
     map_ = new MapView(client_, ctx);
@@ -138,6 +140,7 @@ void Form1::wireViews()
     connect(help_, &HelpView::skipClicked, this, &Form1::CheckHelp_Click);
     connect(questList_, &QuestListView::boxClicked, this, &Form1::QuestBox_Click);
     connect(questList_, &QuestListView::moreClicked, this, &Form1::ButMoreQuests_Click);
+    connect(daily_, &QPushButton::clicked, this, &Form1::ButDaily_Click);
     addMakePuzzleButton();
     connect(map_, &MapView::stepClicked, this, &Form1::step_Click);
     connect(map_, &MapView::footprintClicked, this, &Form1::footstep_Click);
@@ -192,6 +195,7 @@ void Form1::wireFocus()
                  },
                  [this](bool) { questList_->chooseFirst(true); }, true},
                 Qt::StrongFocus);
+    control(S::Quests, "ButDaily");
     control(S::Quests, "ButMoreQuests");
     focus_->add(S::Map, {map_, nullptr, nullptr, true}, Qt::StrongFocus);
     focus_->add(S::Puzzle,

@@ -37,6 +37,7 @@ class Panel;
 class Pictures;
 class PlaqueView;
 class QuestListView;
+class DailyButton;
 class RandomSource;
 class RewardView;
 class ScoreView;
@@ -129,6 +130,7 @@ public:
     // ---- quest list and map
     void QuestBox_Click(int index);
     void ButMoreQuests_Click();
+    void ButDaily_Click();
     void step_Click(int index);
     void footstep_Click(int index);
     void stepX_Click();
@@ -237,6 +239,7 @@ private:
     BoardView* board_ = nullptr;
     RewardView* reward_ = nullptr;
     QuestListView* questList_ = nullptr;
+    DailyButton* daily_ = nullptr;
     MapView* map_ = nullptr;
     TitleView* title_ = nullptr;
     HelpView* help_ = nullptr;

@@ -161,6 +161,7 @@ void Form1::ButDeleteExp_Click() { game_->ButDeleteExp_Click(); }
 
 void Form1::QuestBox_Click(int index) { game_->QuestBox_Click(index); }
 void Form1::ButMoreQuests_Click() { game_->ButMoreQuests_Click(); }
+void Form1::ButDaily_Click() { game_->ButDaily_Click(); }
 void Form1::step_Click(int index) { game_->step_Click(index); }
 void Form1::footstep_Click(int index) { game_->footstep_Click(index); }
 void Form1::stepX_Click() { game_->stepX_Click(); }

@@ -1,0 +1,129 @@
+// GameModel: the daily puzzle. The quest list shows today's; it is played on the board like a
+// quest's puzzle, and a solve goes into the Explorer's calendar, saved in order with the player's
+// other files.
+#include "rules/game/GameModel.h"
+
+#include "rules/game/GameBatch.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include <unistd.h>
+
+namespace ravel {
+
+PuzzleBest dailyBest(const DailyCalendar& calendar, const CivilDate& date)
+{
+    PuzzleBest best;
+    const std::optional<DailyResult> r = calendar.result(date);
+    if (r && !r->hinted) {
+        best.seconds = r->seconds;
+        best.moves = r->moves;
+    }
+    return best;
+}
+
+void GameModel::loadDailyList()
+{
+    const std::string path = services_.locations.contentFile("daily.txt");
+    std::string why;
+    dailySet_ = DailySet::load(path, &why);
+    // A game without the list plays on without the entry; a damaged list is worth a word.
+    if (!dailySet_ && ::access(path.c_str(), F_OK) == 0)
+        std::fprintf(stderr, "Ravelnook: no daily puzzle: %s\n", why.c_str());
+}
+
+DailyCalendar& GameModel::calendarNow()
+{
+    const std::string name = explorerNow();
+    auto it = calendars_.find(name);
+    if (it != calendars_.end())
+        return it->second;
+    DailyCalendar c;
+    if (!name.empty() && !services_.locations.playerDir.empty()) {
+        std::string why;
+        c = DailyCalendar::load(services_.locations.playerFile(dailyCalendarFileName(name)), &why);
+        if (!why.empty())
+            std::fprintf(stderr, "Ravelnook: the calendar of daily puzzles could not be read: %s\n", why.c_str());
+    }
+    return calendars_.emplace(name, std::move(c)).first->second;
+}
+
+const DailyCalendar& GameModel::dailyCalendar()
+{
+    return calendarNow();
+}
+
+void GameModel::refreshDaily()
+{
+    DailyShown d;
+    d.available = dailySet_.has_value() && questList_.count > 0;
+    if (d.available) {
+        d.date = services_.today ? services_.today() : localDate(std::time(nullptr));
+        const DailyCalendar& c = calendarNow();
+        d.minimumMoves = dailySet_->puzzleFor(d.date).minimumMoves;
+        d.result = c.result(d.date);
+        d.streak = c.streak(d.date);
+        d.month = c.month(d.date.year, d.date.month);
+    }
+    if (d == daily_)
+        return;
+    daily_ = std::move(d);
+    changed(change::QuestList);
+}
+
+void GameModel::ButDaily_Click()
+{
+    Batch b(*this);
+    refreshDaily();
+    if (!daily_.available || !panels_.questList || panels_.title || panels_.help)
+        return;
+    sound_->Playquest();
+    playingDaily_ = true;
+    dailyDate_ = daily_.date;
+    currentQuest_ = 0;
+    // The last quest's pack dresses the board: its backgrounds and its blocks' pictures.
+    packs_.open(questList_.count);
+    puzzleRecords_ = {formatRecord(dailySet_->puzzleFor(dailyDate_))};
+    puzzles_ = {readQuestPuzzle(puzzleRecords_.front())};
+    panels_.questList = false;
+    panels_.map = false;
+    changed(change::Banner | change::Panels);
+    StartPuzzle(1);
+    // No plate and no map: New Quest leads back to the list.
+    scores_.plate = 0;
+    scores_.toMapButton = false;
+}
+
+WinResult GameModel::dailyWin()
+{
+    DailyCalendar& c = calendarNow();
+    const std::optional<DailyResult> before = c.result(dailyDate_);
+    const DailyResult now{session_.moves(), session_.elapsedSeconds(), session_.hintUsed()};
+    c.recordSolve(dailyDate_, now);
+    WinResult r;
+    r.changed = c.result(dailyDate_) != before;
+    // Badges as for a quest's record: better than the day's best solve without a hint.
+    const bool unhintedBefore = before && !before->hinted;
+    if (!now.hinted) {
+        r.showRecordTime = !unhintedBefore || now.seconds < before->seconds;
+        r.showRecordMoves = !unhintedBefore || now.moves < before->moves;
+    }
+    const std::string name = explorerNow();
+    if (r.changed && !name.empty() && !services_.locations.playerDir.empty())
+        explorers_->saveFile(dailyCalendarFileName(name), c.format(), "your calendar of daily puzzles");
+    refreshDaily();
+    return r;
+}
+
+void GameModel::leaveDailyWin()
+{
+    Batch b(*this);
+    // As the map does after a quest's win: the picture and the badges go.
+    board_.winShown = false;
+    scores_.recordTime = scores_.recordMoves = false;
+    changed(change::Board | change::Scores);
+    ShowQuestList();
+}
+
+} // namespace ravel

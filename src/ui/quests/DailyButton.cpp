@@ -1,0 +1,69 @@
+#include "ui/quests/DailyButton.h"
+
+#include "rules/game/GameModel.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace ravel {
+
+namespace {
+
+QDate qdate(const CivilDate& d)
+{
+    return QDate(d.year, d.month, d.day);
+}
+
+} // namespace
+
+DailyButton::DailyButton(QWidget* client, const ViewContext& ctx) : QPushButton(client), ctx_(ctx)
+{
+    setObjectName("ButDaily");
+    // Beside the quests, right of the banner at the top; the puzzle's buttons take the place later.
+    setGeometry(282, 78, 110, 48);
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet("QPushButton { color: white; background: rgb(120, 60, 20); border: 1px solid rgb(60, 30, 10);"
+                  " border-radius: 4px; font: bold 11px Arial; }"
+                  "QPushButton:focus { border: 2px solid rgb(255, 230, 120); }"
+                  "QPushButton:hover { background: rgb(150, 80, 30); }");
+    hide();
+    ctx_.model.observe([this](Changes c) { draw(c); });
+}
+
+void DailyButton::draw(Changes c)
+{
+    if (!(c & (change::QuestList | change::Explorers | change::Panels)))
+        return;
+    const DailyShown& d = ctx_.model.daily();
+    setVisible(d.available && ctx_.model.panels().questList);
+    if (!d.available)
+        return;
+    if (d.result)
+        setText(d.streak > 1 ? tr("Today's puzzle \u2713\n%n days in a row", nullptr, d.streak)
+                             : tr("Today's puzzle \u2713"));
+    else
+        setText(tr("Today's puzzle\n%n moves", nullptr, d.minimumMoves));
+    setAccessibleName(spokenName());
+    // The month at a glance: the days solved.
+    QStringList days;
+    for (size_t i = 0; i < d.month.size(); ++i)
+        if (d.month[i])
+            days << QString::number(i + 1);
+    const QString month = QLocale().monthName(d.date.month) + " " + QString::number(d.date.year);
+    setToolTip(days.isEmpty() ? tr("No daily puzzle solved in %1 yet").arg(month)
+                              : tr("Solved in %1: %2").arg(month, days.join(", ")));
+}
+
+QString DailyButton::spokenName() const
+{
+    const DailyShown& d = ctx_.model.daily();
+    const QString date = QLocale().toString(qdate(d.date), QLocale::LongFormat);
+    QString name = tr("Today's puzzle, %1: %n moves", nullptr, d.minimumMoves).arg(date);
+    if (d.result)
+        name += tr(", solved in %n moves", nullptr, d.result->moves);
+    if (d.streak > 0)
+        name += tr(", %n days in a row", nullptr, d.streak);
+    return name;
+}
+
+} // namespace ravel

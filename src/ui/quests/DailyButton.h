@@ -1,0 +1,23 @@
+#pragma once
+// The daily puzzle's entry on the quest list: today's date and minimum moves, whether it is solved
+// and the days solved in a row, all drawn from the model. A click, Enter or Space starts it.
+#include "ui/app/ViewKit.h"
+
+#include <QPushButton>
+
+namespace ravel {
+
+class DailyButton : public QPushButton {
+    Q_OBJECT
+public:
+    DailyButton(QWidget* client, const ViewContext& ctx);
+    // The words a screen reader says for it.
+    QString spokenName() const;
+
+private:
+    void draw(Changes c);
+
+    ViewContext ctx_;
+};
+
+} // namespace ravel
