@@ -186,3 +186,39 @@ TEST_F(GameDailyTest, ADailyPuzzleInProgressIsNotSilentlyLost)
     EXPECT_FALSE(game->keepPuzzleNow());
     EXPECT_FALSE(game->puzzleSnapshot());
 }
+
+TEST_F(GameDailyTest, ACalendarGoesWithItsExplorer)
+{
+    writeFileSafely(data("daily.txt"), kWeek);
+    start();
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    toQuestList();
+    solveToday(12);
+    game->winimage_Click();
+    game->ShowTitleScreen();
+    prompts.answers = {true};
+    game->ButDeleteExp_Click();
+    game->shutdown();
+    EXPECT_EQ(read(dailyCalendarFileName("Anna")), "<none>");
+
+    // A new Explorer of the same name starts with no solved day.
+    start();
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    toQuestList();
+    EXPECT_FALSE(game->daily().result);
+    EXPECT_EQ(game->daily().streak, 0);
+}
+
+TEST_F(GameDailyTest, ACalendarThatCannotBeReadIsSetAsideNotWrittenOver)
+{
+    writeFileSafely(data("daily.txt"), kWeek);
+    const std::string huge(2 << 20, '7');
+    writeFileSafely(data(dailyCalendarFileName("Anna")), huge);
+    start();
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    toQuestList();
+    solveToday(12);
+    game->shutdown();
+    EXPECT_EQ(read(dailyCalendarFileName("Anna")), "2026-01-07 1 12 0\r\n");
+    EXPECT_TRUE(readFileBytes(data(dailyCalendarFileName("Anna") + ".damaged"), 4 << 20) == huge);
+}

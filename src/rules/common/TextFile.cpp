@@ -258,6 +258,15 @@ bool fileExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+void setAsideDamaged(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (!ec && (fs::is_regular_file(st) || fs::is_symlink(st)))
+        fs::rename(path, path + ".damaged", ec);
+}
+
 static bool sameNameNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

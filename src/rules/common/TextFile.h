@@ -57,6 +57,10 @@ bool isOwnTempFileName(std::string_view name, const std::vector<std::string>& fi
 int removeStaleTempFiles(const std::string& dir, const std::vector<std::string>& fileNames, int olderThanSeconds);
 
 bool fileExists(const std::string& path);
+// A player's file that could not be taken back is kept beside as "<path>.damaged" (the last one
+// only), so it never comes up again and nothing of the player's is deleted. Only a regular file or
+// a link is moved; a folder or a device in its place is left alone.
+void setAsideDamaged(const std::string& path);
 
 // Finds a file in dir by a name compared without regard to case; exact match first.
 std::optional<std::string> findFileNoCase(const std::string& dir, const std::string& name);

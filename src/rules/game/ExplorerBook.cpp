@@ -139,6 +139,11 @@ void ExplorerBook::saveFile(std::string name, std::string bytes, std::string wha
     files_->saveFile(std::move(name), std::move(bytes), std::move(what));
 }
 
+void ExplorerBook::removeFile(std::string name)
+{
+    files_->removeFile(std::move(name));
+}
+
 void ExplorerBook::setWake(std::function<void()> wake)
 {
     files_->setWake(std::move(wake));

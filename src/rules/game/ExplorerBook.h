@@ -55,6 +55,7 @@ public:
     void saveSettings(std::string line);
     // A small file of the player's folder, saved in order with the others (PlayerFiles::saveFile).
     void saveFile(std::string name, std::string bytes, std::string what);
+    void removeFile(std::string name);
 
     // ---- the saves' progress
     // Called when saves have outcomes to take: in place, or from the saving thread.

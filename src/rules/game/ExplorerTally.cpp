@@ -39,11 +39,7 @@ Tally readOnDisk(const std::string& path, const std::string& explorer, bool move
     }
     if (!moveAside)
         return t;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(path, ec);
-    if (!ec && (fs::is_regular_file(st) || fs::is_symlink(st)))
-        fs::rename(path, path + ".damaged", ec);
+    setAsideDamaged(path);
     *setAside = true;
     return t;
 }

@@ -4,6 +4,7 @@
 #include "rules/game/GameModel.h"
 
 #include "rules/game/GameBatch.h"
+#include "rules/common/TextFile.h"
 
 #include <cstdio>
 #include <ctime>
@@ -42,9 +43,14 @@ DailyCalendar& GameModel::calendarNow()
     DailyCalendar c;
     if (!name.empty() && !services_.locations.playerDir.empty()) {
         std::string why;
-        c = DailyCalendar::load(services_.locations.playerFile(dailyCalendarFileName(name)), &why);
-        if (!why.empty())
-            std::fprintf(stderr, "Ravelnook: the calendar of daily puzzles could not be read: %s\n", why.c_str());
+        const std::string path = services_.locations.playerFile(dailyCalendarFileName(name));
+        c = DailyCalendar::load(path, &why);
+        if (!why.empty()) {
+            // Set aside, so the next solve does not write over what could not be read.
+            std::fprintf(stderr, "Ravelnook: the calendar of daily puzzles could not be read (%s); it is kept as %s.damaged\n",
+                         why.c_str(), path.c_str());
+            setAsideDamaged(path);
+        }
     }
     return calendars_.emplace(name, std::move(c)).first->second;
 }

@@ -399,6 +399,10 @@ void GameModel::ButDeleteExp_Click()
     explorers_->removeCurrent();
     dropResumeFile(name);
     tally_->remove(name);
+    // A new Explorer of the same name starts a calendar of their own.
+    calendars_.erase(name);
+    if (!services_.locations.playerDir.empty())
+        explorers_->removeFile(dailyCalendarFileName(name));
     changed(change::Explorers);
 }
 

@@ -27,16 +27,6 @@ void removeFileAt(const std::string& path)
         fs::remove(path, ec);
 }
 
-// A file that could not be taken back is kept beside, under ".damaged" (the last one only), so
-// it never comes up again and nothing of the player's is deleted.
-void setAside(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(path, ec);
-    if (!ec && (fs::is_regular_file(st) || fs::is_symlink(st)))
-        fs::rename(path, path + ".damaged", ec);
-}
 
 } // namespace
 
@@ -155,7 +145,7 @@ std::optional<SavedPuzzle> GameModel::readResume()
     if (s && s->explorer == explorerNow())
         return s;
     tell(Notice::ResumeDropped);
-    setAside(path);
+    setAsideDamaged(path);
     return std::nullopt;
 }
 
@@ -171,7 +161,7 @@ void GameModel::offerResume()
     }
     if (!continueSaved(*s)) {
         tell(Notice::ResumeDropped);
-        setAside(resumePath());
+        setAsideDamaged(resumePath());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ravel {
 
@@ -173,6 +174,19 @@ void PlayerFiles::saveFile(std::string name, std::string bytes, std::string what
         // folder played from without saving keeps them for a copy elsewhere.
         others_[name] = {bytes, what};
         writeOthers(out);
+    });
+}
+
+void PlayerFiles::removeFile(std::string name)
+{
+    post([this, name = std::move(name)](std::vector<Outcome>&) {
+        others_.erase(name);
+        if (options_.readOnly)
+            return;
+        struct stat st {};
+        const std::string p = path(name);
+        if (::lstat(p.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            ::unlink(p.c_str());
     });
 }
 

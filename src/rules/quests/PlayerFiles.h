@@ -51,6 +51,9 @@ public:
     // A small file of its own in the player's folder (an Explorer's calendar of daily puzzles),
     // written whole; `what` names it for the player while it is not saved.
     void saveFile(std::string name, std::string bytes, std::string what);
+    // Such a file goes (its Explorer was deleted), with any save of it still waiting; a link goes,
+    // never its target.
+    void removeFile(std::string name);
     // Tries again whatever is not saved yet.
     void retry();
     // Frees lines the window no longer needs, off its thread.
