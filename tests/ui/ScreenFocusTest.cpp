@@ -77,10 +77,10 @@ TEST_F(ScreenFocusTest, EachScreenTabsThroughItsOwnControlsInReadingOrder)
     EXPECT_EQ(tabs(3), (QStringList{"CheckHelp", "ButKeys", "ButHelpPlay"}));
     EXPECT_EQ(find("ComboSelectExp")->focusPolicy(), Qt::NoFocus);
 
-    // The quest list: the list itself (its arrows choose a banner), then More Quests.
+    // The quest list: the list itself (its arrows choose a banner), Make a Puzzle, then More Quests.
     game().ButHelpPlay_Click();
     EXPECT_EQ(at(), "QuestPic");
-    EXPECT_EQ(tabs(1), QStringList{"ButMoreQuests"});
+    EXPECT_EQ(tabs(2), (QStringList{"ButMakePuzzle", "ButMoreQuests"}));
     EXPECT_FALSE(form->choiceRingShown()); // one ring: More Quests has it
     EXPECT_EQ(tabs(1), QStringList{"QuestPic"});
     EXPECT_EQ(form->keyChoice(), 1);

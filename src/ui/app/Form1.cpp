@@ -196,6 +196,7 @@ void Form1::wireFocus()
                  [this](bool) { questList_->chooseFirst(true); }, true},
                 Qt::StrongFocus);
     control(S::Quests, "ButDaily");
+    control(S::Quests, "ButMakePuzzle");
     control(S::Quests, "ButMoreQuests");
     focus_->add(S::Map, {map_, nullptr, nullptr, true}, Qt::StrongFocus);
     focus_->add(S::Puzzle,

@@ -1,8 +1,12 @@
 // The way into the puzzle editor: the Main menu's item and the quest list's button.
 #include "ui/app/Form1.h"
 
+#include "rules/game/GameModel.h"
+
+#include "ui/app/ScreenFocus.h"
 #include "ui/editor/PuzzleEditorWindow.h"
 #include "ui/editor/EditorBoardWidget.h"
+#include "ui/quests/DailyButton.h"
 #include "ui/quests/QuestListView.h"
 
 #include <QPushButton>
@@ -11,12 +15,21 @@ namespace ravel {
 
 void Form1::addMakePuzzleButton()
 {
-    auto* b = new QPushButton(tr("Make a Puzzle"), questList_);
+    // On the window's client, beside the list's frame, shown while the list is the screen on top.
+    auto* b = new QPushButton(tr("Make a Puzzle"), client_);
     b->setObjectName("ButMakePuzzle");
     b->setAccessibleName(tr("Make a puzzle"));
-    b->setGeometry(25, 258, 150, 30);
+    // Above today's puzzle and in its dress, clear of the banners and the list's caption.
+    b->setGeometry(282, 38, 110, 32);
+    b->setStyleSheet(DailyButton::style());
+    b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     connect(b, &QPushButton::clicked, this, &Form1::openPuzzleEditor);
+    b->hide();
+    game_->observe([b, this](Changes c) {
+        if (c & change::Panels)
+            b->setVisible(ScreenFocus::topScreen(game_->panels(), false) == ScreenFocus::Screen::Quests);
+    });
 }
 
 void Form1::openPuzzleEditor()

@@ -16,16 +16,21 @@ QDate qdate(const CivilDate& d)
 
 } // namespace
 
+QString DailyButton::style()
+{
+    return "QPushButton { color: white; background: rgb(120, 60, 20); border: 1px solid rgb(60, 30, 10);"
+           " border-radius: 4px; font: bold 11px Arial; }"
+           "QPushButton:focus { border: 2px solid rgb(255, 230, 120); }"
+           "QPushButton:hover { background: rgb(150, 80, 30); }";
+}
+
 DailyButton::DailyButton(QWidget* client, const ViewContext& ctx) : QPushButton(client), ctx_(ctx)
 {
     setObjectName("ButDaily");
     // Beside the quests, right of the banner at the top; the puzzle's buttons take the place later.
     setGeometry(282, 78, 110, 48);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet("QPushButton { color: white; background: rgb(120, 60, 20); border: 1px solid rgb(60, 30, 10);"
-                  " border-radius: 4px; font: bold 11px Arial; }"
-                  "QPushButton:focus { border: 2px solid rgb(255, 230, 120); }"
-                  "QPushButton:hover { background: rgb(150, 80, 30); }");
+    setStyleSheet(style());
     hide();
     ctx_.model.observe([this](Changes c) { draw(c); });
 }

@@ -10,6 +10,8 @@ namespace ravel {
 class DailyButton : public QPushButton {
     Q_OBJECT
 public:
+    // The dress of the buttons the quest list adds beside its banners.
+    static QString style();
     DailyButton(QWidget* client, const ViewContext& ctx);
     // The words a screen reader says for it.
     QString spokenName() const;
