@@ -50,6 +50,11 @@ TEST_F(GameTest, BuildUpTickByTick)
     EXPECT_FALSE(hidden("Plaque_start")); // quest 1, first build-up of the run
     EXPECT_TRUE(running(timers().Timer_plaque));
     EXPECT_TRUE(game().board().plaqueDone);
+    // How to Play over the puzzle covers the plaque too; it is back when the help closes.
+    form->about_Click(1);
+    EXPECT_TRUE(hidden("Plaque_start"));
+    game().ButHelpPlay_Click();
+    EXPECT_FALSE(hidden("Plaque_start"));
 
     // The next puzzle starts numbering at 1 again and shows no plaque.
     game().Plaque_start_Click();

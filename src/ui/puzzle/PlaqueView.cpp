@@ -19,7 +19,7 @@ PlaqueView::PlaqueView(QWidget* client, const ViewContext& ctx) : Picture(client
 
 void PlaqueView::draw(Changes c)
 {
-    if (!(c & change::Plaque))
+    if (!(c & (change::Plaque | change::Panels)))
         return;
     const BoardFace& face = ctx_.model.board();
     // The target's board corner, applied unchanged to the window: the arrow points at the target.
@@ -28,9 +28,11 @@ void PlaqueView::draw(Changes c)
             const board::Rect r = board::blockRect(*k, face.plaqueAt->cell);
             move(r.left + 25, r.top + 50);
         }
-    if (face.plaqueShown != !isHidden()) {
-        setVisible(face.plaqueShown);
-        if (face.plaqueShown)
+    // The help page, opened over a puzzle, covers the plaque too.
+    const bool shown = face.plaqueShown && !ctx_.model.panels().help;
+    if (shown != !isHidden()) {
+        setVisible(shown);
+        if (shown)
             raise();
     }
 }
