@@ -46,10 +46,16 @@ finish() {
 }
 start_xvfb() {
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  # One server starts at a time: two that pick their number at once can take each other's socket.
+  # (Without the lock, say for a file of another user's, the server just starts.)
+  exec 8>>/tmp/ravelnook-tests-xvfb.lock 2>/dev/null || exec 8>/dev/null
+  chmod 666 /tmp/ravelnook-tests-xvfb.lock 2>/dev/null
+  flock -w 60 8 2>/dev/null
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" 8>&- &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  exec 8>&-
   export DISPLAY=":$(cat "$tmp/display")"
 }
 portable_game() {

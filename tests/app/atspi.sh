@@ -32,6 +32,8 @@ screen() {
     pass
   else
     miss "$what: $(cat "$tmp/walk")"
+    tail -n 20 "$tmp/game.log"
+    x_server_state
   fi
   kill -TERM "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
