@@ -10,6 +10,8 @@
 #   portable_game GAME: a portable copy of the built game and its content in $tmp, no player files,
 #               the help already dismissed
 #   game_window, game_width: the game's visible window under that server, and its width
+#   x_unreachable PID LOG: the program PID has ended without reaching its display (Qt says so in
+#               LOG before any of the game runs), so the test may start it again
 tmp=$(mktemp -d)
 pids=()
 exits=()
@@ -70,3 +72,4 @@ x_server_state() {
   if kill -0 "${xvfb_pid:-0}" 2>/dev/null; then echo "the X server $DISPLAY still runs"
   else echo "the X server $DISPLAY has gone:"; tail -n 5 "$tmp/xvfb.log"; fi
 }
+x_unreachable() { ! kill -0 "$1" 2>/dev/null && grep -q "could not connect to display" "$2" 2>/dev/null; }

@@ -25,10 +25,18 @@ portable_game "$game"
 screen() {
   local what=$1 args=$2
   shift 2
-  "$tmp/ravelnook" $args >"$tmp/game.log" 2>&1 &
-  local pid=$!
-  pids+=("$pid")
-  if timeout 25 /usr/bin/python3 "$here/atspi_tree.py" "$@" >"$tmp/walk" 2>&1; then
+  local pid try ok=false
+  for try in 1 2 3; do
+    "$tmp/ravelnook" $args >"$tmp/game.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    timeout 25 /usr/bin/python3 "$here/atspi_tree.py" "$@" >"$tmp/walk" 2>&1 && { ok=true; break; }
+    # A busy machine's X server can turn a new client away before any of the game runs.
+    x_unreachable "$pid" "$tmp/game.log" || break
+    wait "$pid" 2>/dev/null
+    echo "note: the game could not reach $DISPLAY (try $try); starting it again"
+  done
+  if $ok; then
     pass
   else
     miss "$what: $(cat "$tmp/walk")"

@@ -80,10 +80,17 @@ boxes() { local n=0; for w in $(windows_of_game); do [ "$(height "$w")" -lt 500 
 start_game() { # DATA_HOME [ARGS...]: starts the game on that folder and waits for its window
   local home=$1
   shift
-  XDG_DATA_HOME="$home" "$tmp/prefix/bin/ravelnook" "$@" >"$tmp/game.log" 2>&1 &
-  game_pid=$!
-  pids+=("$game_pid")
-  until_true '[ -n "$(window)" ]'
+  local try
+  for try in 1 2 3; do
+    XDG_DATA_HOME="$home" "$tmp/prefix/bin/ravelnook" "$@" >"$tmp/game.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    until_true '[ -n "$(window)" ]' && return 0
+    # A busy machine's X server can turn a new client away; that is no fault of the game's files.
+    x_unreachable "$game_pid" "$tmp/game.log" || return 0
+    wait "$game_pid" 2>/dev/null
+    echo "note: the game could not reach $DISPLAY (try $try); starting it again"
+  done
 }
 await_exit() { # waits for the game to end, at most 10 s, then kills it
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
