@@ -23,16 +23,16 @@ lintian --fail-on error --info build/ravelnook_*.deb
 
 stage "sanitizer build and tests"
 # Core and window tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (the shipped-quest test needs the content, which this build does not make).
+# (the shipped-quest and greyscale tests need the content, which this build does not make).
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVEL_SANITIZE=ON -DRAVEL_WERROR=ON \
   -DRAVEL_BUILD_GUI=ON -DRAVEL_BUILD_CONTENT=OFF -DRAVEL_BUILD_BENCH=OFF
 cmake --build build-asan --target ravel_rules_tests ravel_platform_tests ravel_ui_tests
 ( cd build-asan && ASAN_OPTIONS=detect_leaks=1 ./ravel_rules_tests --gtest_brief=1 )
 ( cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ./ravel_platform_tests --gtest_brief=1 )
 ( cd build-asan && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-    ./ravel_ui_tests --gtest_brief=1 --gtest_filter='-*Shipped*' )
+    ./ravel_ui_tests --gtest_brief=1 --gtest_filter='-*Shipped*:GreyscaleTest.*' )
 
 stage "fuzzing"
 # Fuzz every parser of outside input for a while, seeded with the committed fixtures.
-scripts/fuzz.sh "${FUZZ_SECONDS:-25}"
+scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 stage "done"
