@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVEL_FUZZ=ON -DRAVEL_WERROR=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DRAVEL_FUZZ=ON -DRAVEL_WERROR=ON \
   -DRAVEL_BUILD_GUI=OFF -DRAVEL_BUILD_CONTENT=OFF -DRAVEL_BUILD_TESTS=OFF -DRAVEL_BUILD_BENCH=OFF
 shopt -s nullglob
 targets=()

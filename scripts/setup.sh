@@ -30,8 +30,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The tests build with warnings as errors; a plain build leaves them warnings.
-werror=OFF
-[ "${1:-}" = "--test" ] && werror=ON
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVEL_WERROR=$werror
+# The tests build with warnings as errors; a plain build leaves them warnings. They also build
+# faster: line tables only for debug information, and precompiled headers.
+test_flags=(-DRAVEL_WERROR=OFF -DRAVEL_PCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g -DNDEBUG")
+[ "${1:-}" = "--test" ] && test_flags=(-DRAVEL_WERROR=ON -DRAVEL_PCH=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${test_flags[@]}"
 cmake --build build

@@ -24,7 +24,8 @@ lintian --fail-on error --info build/ravelnook_*.deb
 stage "sanitizer build and tests"
 # Core and window tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (the shipped-quest and greyscale tests need the content, which this build does not make).
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRAVEL_SANITIZE=ON -DRAVEL_WERROR=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DRAVEL_PCH=ON \
+  -DRAVEL_SANITIZE=ON -DRAVEL_WERROR=ON \
   -DRAVEL_BUILD_GUI=ON -DRAVEL_BUILD_CONTENT=OFF -DRAVEL_BUILD_BENCH=OFF
 cmake --build build-asan --target ravel_rules_tests ravel_platform_tests ravel_ui_tests
 ( cd build-asan && ASAN_OPTIONS=detect_leaks=1 ./ravel_rules_tests --gtest_brief=1 )
