@@ -38,6 +38,7 @@ public:
         s.random = &rng;
         s.time = &time;
         s.today = [this] { return today; };
+        s.untilNextDay = [this] { return untilNextDay; };
         game = std::make_unique<GameModel>(std::move(s));
         game->observe([this](Changes c) { told.push_back(c); });
         game->Form_Load();
@@ -72,6 +73,7 @@ public:
     SequenceRandom rng{0.5};
     ManualTime time;
     CivilDate today{2026, 1, 7}; // the player's date, for the daily puzzle
+    long long untilNextDay = 3600000; // milliseconds the game is told its next day is away
     std::unique_ptr<GameModel> game;
     std::vector<Changes> told;
 };

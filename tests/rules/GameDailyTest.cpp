@@ -1,6 +1,7 @@
 // The daily puzzle in the game model: today's puzzle on the quest list, played on the board like a
 // quest's, its solve kept in the Explorer's calendar through the player's ordered saves.
 #include "rules/game/GameModel.h"
+#include "rules/game/ResumeFile.h"
 
 #include "rules/common/TextFile.h"
 #include "rules/packs/QuestPackLayout.h"
@@ -171,20 +172,122 @@ TEST_F(GameDailyTest, WithoutTheListOrWithADamagedOneThereIsNoEntry)
     }
 }
 
-// A window-size restart cannot keep a daily puzzle in progress: the player is asked first.
-TEST_F(GameDailyTest, ADailyPuzzleInProgressIsNotSilentlyLost)
+// A daily puzzle in progress comes back after a close (asked) and after a window-size restart (not
+// asked), paused, as the day's puzzle it was started on: solved the next day, it counts for its own.
+TEST_F(GameDailyTest, ADailyPuzzleInProgressComesBackAfterARestart)
 {
     writeFileSafely(data("daily.txt"), kWeek);
     start();
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
     toQuestList();
     game->ButDaily_Click();
     advance(10000);
-    EXPECT_TRUE(game->keepPuzzleNow()); // nothing played yet
-    game->pickUp(H, 1);
-    game->slideHeld(H, 1, -1);
-    game->putDown(H, 1, false);
-    EXPECT_FALSE(game->keepPuzzleNow());
-    EXPECT_FALSE(game->puzzleSnapshot());
+    move(H, 1, -1);
+    advance(7000);
+    const ResumePoint atSize = game->resumePoint();
+    EXPECT_EQ(atSize.screen, ResumePoint::Screen::Puzzle);
+    EXPECT_EQ(atSize.quest, 0);
+    EXPECT_TRUE(game->keepPuzzleNow());
+    game->shutdown();
+    const auto kept = parseResumeFile(read(resumeFileName("Anna")));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->daily, std::optional<CivilDate>(CivilDate{2026, 1, 7}));
+
+    struct Case {
+        const char* how;
+        bool atSize;
+    };
+    for (const Case& c : {Case{"a close and a start", false}, Case{"a window-size restart", true}}) {
+        SCOPED_TRACE(c.how);
+        today = {2026, 1, 8};
+        start();
+        if (c.atSize) {
+            game->resumeAt(atSize);
+        } else {
+            prompts.answers = {true};
+            game->offerResume();
+        }
+        ASSERT_TRUE(game->playingDaily());
+        EXPECT_EQ(game->dailyDate(), (CivilDate{2026, 1, 7}));
+        EXPECT_TRUE(game->session().paused());
+        EXPECT_EQ(game->session().moves(), 1);
+        EXPECT_EQ(game->session().elapsedSeconds(), 7);
+        EXPECT_EQ(game->scores().minimum, std::optional<std::string>("1"));
+        EXPECT_FALSE(game->scores().toMapButton);
+        game->shutdown();
+    }
+    EXPECT_TRUE(prompts.told.empty());
+
+    // Played on, won: the calendar has it on its own day, and the file is gone.
+    start();
+    prompts.answers = {true};
+    game->offerResume();
+    ASSERT_TRUE(game->playingDaily());
+    game->Form_MouseDown(1);
+    move(H, 1, 2);
+    ASSERT_TRUE(game->board().winShown);
+    EXPECT_EQ(read(dailyCalendarFileName("Anna")), "2026-01-07 2 7 0\r\n");
+    game->shutdown();
+    EXPECT_EQ(read(resumeFileName("Anna")), "<none>");
+}
+
+// A saved daily puzzle whose date now has other blocks (a new list was shipped) is set aside.
+TEST_F(GameDailyTest, ASavedDailyPuzzleThatNoLongerFitsIsDroppedWithANote)
+{
+    writeFileSafely(data("daily.txt"), kWeek);
+    start();
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    toQuestList();
+    game->ButDaily_Click();
+    advance(10000);
+    move(H, 1, -1);
+    game->shutdown();
+    // Wednesday's puzzle becomes Monday's, with a second block.
+    std::string week = kWeek;
+    week.replace(week.find("7,1,17,20-15"), 12, "1,2,17,20-12,13-2");
+    writeFileSafely(data("daily.txt"), week);
+    start();
+    prompts.answers = {true};
+    game->offerResume();
+    EXPECT_FALSE(game->playingDaily());
+    EXPECT_EQ(prompts.told.size(), 1u);
+    EXPECT_NE(read(resumeFileName("Anna") + ".damaged"), "<none>");
+}
+
+// At the player's midnight the quest list shows the new day's puzzle without a restart; a daily
+// puzzle on the board stays the one it is.
+TEST_F(GameDailyTest, TheNewDaysPuzzleComesAtMidnight)
+{
+    writeFileSafely(data("daily.txt"), kWeek);
+    untilNextDay = 5000;
+    start();
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    toQuestList();
+    ASSERT_EQ(game->daily().date, (CivilDate{2026, 1, 7}));
+    today = {2026, 1, 8};
+    untilNextDay = 24 * 3600 * 1000;
+    advance(5000);
+    EXPECT_EQ(game->daily().date, (CivilDate{2026, 1, 7})); // not yet due
+    told.clear();
+    advance(1000);
+    EXPECT_EQ(game->daily().date, (CivilDate{2026, 1, 8}));
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(told.back() & change::QuestList);
+    // The next day is at most an hour away on the clock: a sleeping machine's clock stands still.
+    EXPECT_EQ(game->clock().interval(game->timers().TimerNewDay), 3600000);
+
+    game->ButDaily_Click();
+    advance(10000);
+    today = {2026, 1, 9};
+    advance(3600000);
+    EXPECT_EQ(game->daily().date, (CivilDate{2026, 1, 9}));
+    EXPECT_EQ(game->dailyDate(), (CivilDate{2026, 1, 8}));
+    EXPECT_TRUE(game->playingDaily());
+    move(H, 1, 1);
+    ASSERT_TRUE(game->board().winShown);
+    game->shutdown();
+    EXPECT_EQ(read(dailyCalendarFileName("Anna")).substr(0, 10), "2026-01-08");
+    EXPECT_FALSE(game->clock().enabled(game->timers().TimerNewDay));
 }
 
 TEST_F(GameDailyTest, ACalendarGoesWithItsExplorer)

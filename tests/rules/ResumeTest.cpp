@@ -65,6 +65,17 @@ TEST(ResumeFile, ReadsBackWhatItWrites)
     ASSERT_TRUE(start);
     EXPECT_EQ((*start)[1].cell, 2);
     EXPECT_EQ(resumeFileName("Jo"), "resume-4a6f.dat");
+
+    // The daily puzzle: quest 0 and its date.
+    SavedPuzzle d = sample();
+    d.quest = 0;
+    d.puzzle = 1;
+    d.daily = CivilDate{2027, 2, 28};
+    const std::string dailyText = formatResumeFile(d);
+    EXPECT_NE(dailyText.find("daily=2027-02-28"), std::string::npos);
+    const auto dailyBack = parseResumeFile(dailyText);
+    ASSERT_TRUE(dailyBack);
+    EXPECT_EQ(*dailyBack, d);
 }
 
 TEST(ResumeFile, RefusesEveryDamagedFile)
@@ -110,6 +121,17 @@ TEST(ResumeFile, RefusesEveryDamagedFile)
     cases.push_back({"no blocks", written([](SavedPuzzle& s) { s.session.blocks.clear(); s.session.history.clear();
                                                           s.session.done = 0; })});
     cases.push_back({"an unknown kind", written([](SavedPuzzle& s) { s.session.blocks[0].kind = 7; })});
+    cases.push_back({"quest 0 without a date", written([](SavedPuzzle& s) { s.quest = 0; })});
+    cases.push_back({"a quest's puzzle with a date", written([](SavedPuzzle& s) { s.daily = CivilDate{2027, 1, 1}; })});
+    cases.push_back({"the daily puzzle as puzzle 2", written([](SavedPuzzle& s) {
+                         s.quest = 0;
+                         s.daily = CivilDate{2027, 1, 1};
+                     })});
+    cases.push_back({"a date that does not exist", written([](SavedPuzzle& s) {
+                         s.quest = 0;
+                         s.puzzle = 1;
+                         s.daily = CivilDate{2027, 2, 29};
+                     })});
     cases.push_back({"a clock past its limit",
                      written([](SavedPuzzle& s) { s.session.elapsedSeconds = PuzzleSession::kClockLimit + 1; })});
     for (const Case& c : cases)

@@ -6,6 +6,7 @@
 #include "rules/game/GameBatch.h"
 #include "rules/common/TextFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -72,10 +73,40 @@ void GameModel::refreshDaily()
         d.streak = c.streak(d.date);
         d.month = c.month(d.date.year, d.date.month);
     }
+    armNewDay();
     if (d == daily_)
         return;
     daily_ = std::move(d);
     changed(change::QuestList);
+}
+
+void GameModel::armNewDay()
+{
+    const GameClock::Channel c = timers_.TimerNewDay;
+    if (!dailySet_ || questList_.count <= 0) {
+        clock_.setEnabled(c, false);
+        return;
+    }
+    long long ms = 0;
+    if (services_.untilNextDay) {
+        ms = services_.untilNextDay();
+    } else {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        ms = (86400LL - (local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec)) * 1000;
+    }
+    // A second past midnight, so the date has surely turned. At most an hour: the clock that
+    // drives the timers stands still while the machine sleeps, and the local time can jump.
+    ms = std::clamp(ms + 1000, 1000LL, 3600000LL);
+    clock_.setInterval(c, static_cast<int>(ms));
+    clock_.setEnabled(c, true);
+}
+
+void GameModel::TimerNewDay_Timer()
+{
+    // The puzzle on the board, if any, stays the day's it was started on.
+    refreshDaily();
 }
 
 void GameModel::ButDaily_Click()
@@ -85,8 +116,13 @@ void GameModel::ButDaily_Click()
     if (!daily_.available || !panels_.questList || panels_.title || panels_.help)
         return;
     sound_->Playquest();
+    startDaily(daily_.date);
+}
+
+void GameModel::startDaily(const CivilDate& date)
+{
     playingDaily_ = true;
-    dailyDate_ = daily_.date;
+    dailyDate_ = date;
     currentQuest_ = 0;
     // The last quest's pack dresses the board: its backgrounds and its blocks' pictures.
     packs_.open(questList_.count);

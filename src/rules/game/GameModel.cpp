@@ -59,6 +59,7 @@ GameModel::GameModel(GameServices services)
     timers_.Timer_plaque = channel("Timer_plaque", 10000, &GameModel::Timer_plaque_Timer);
     timers_.TimerHint = channel("TimerHint", 3000, &GameModel::TimerHint_Timer);
     timers_.TimerSaveRetry = channel("TimerSaveRetry", 20000, &GameModel::TimerSaveRetry_Timer);
+    timers_.TimerNewDay = channel("TimerNewDay", 3600000, &GameModel::TimerNewDay_Timer);
     // Exists before the window's first resize: music asked for before SoundInit must find it.
     sound_ = std::make_unique<SoundSystem>(*services_.sound, services_.locations.contentDir, clock_, *services_.random,
                                            [this] { return panels_.board; });
@@ -418,6 +419,12 @@ ResumePoint GameModel::resumePoint() const
         return p;
     }
     const bool onBoard = panels_.board || session_.paused();
+    // The daily puzzle has no quest: quest 0, puzzle 1.
+    if (playingDaily_ && onBoard && !board_.winShown) {
+        p.screen = ResumePoint::Screen::Puzzle;
+        p.puzzle = 1;
+        return p;
+    }
     if (currentQuest_ <= 0 || (!panels_.map && !onBoard)) {
         p.screen = ResumePoint::Screen::Quests;
         return p;
@@ -449,6 +456,12 @@ void GameModel::resumeAt(const ResumePoint& p)
         return;
     }
     ShowQuestList();
+    if (p.screen == ResumePoint::Screen::Puzzle && p.quest == 0) {
+        const std::optional<SavedPuzzle> s = readResume();
+        if (s && s->daily)
+            continueSaved(*s);
+        return;
+    }
     if (p.screen == ResumePoint::Screen::Quests || p.quest < 1 || p.quest > questList_.count)
         return;
     // A puzzle in play was kept at the close: it goes on, paused, without a question.
@@ -466,9 +479,10 @@ void GameModel::resumeAt(const ResumePoint& p)
 
 std::optional<GameModel::PuzzleSnapshot> GameModel::puzzleSnapshot() const
 {
-    if (currentQuest_ < 1 || currentPuzzle_ < 1 || resumePoint().screen != ResumePoint::Screen::Puzzle)
+    if ((currentQuest_ < 1 && !playingDaily_) || currentPuzzle_ < 1 ||
+        resumePoint().screen != ResumePoint::Screen::Puzzle)
         return std::nullopt;
-    return PuzzleSnapshot{currentQuest_, currentPuzzle_, session_.snapshot()};
+    return PuzzleSnapshot{playingDaily_ ? 0 : currentQuest_, currentPuzzle_, session_.snapshot()};
 }
 
 } // namespace ravel

@@ -48,6 +48,8 @@ struct GameServices {
     std::optional<std::string> settingsLine;
     // The player's date (a new daily puzzle at local midnight); empty: the machine's local date.
     std::function<CivilDate()> today;
+    // Milliseconds until the player's next day begins; empty: from the machine's local time.
+    std::function<long long()> untilNextDay;
 };
 
 class GameModel {
@@ -114,6 +116,7 @@ public:
     struct Timers {
         GameClock::Channel Timer, TimerPuzzleStart, StepTime, TimerWin, Timer_plaque, TimerHint;
         GameClock::Channel TimerSaveRetry; // runs while a save waits to be tried again
+        GameClock::Channel TimerNewDay;    // due when the player's date changes (the daily puzzle)
     };
     const Timers& timers() const { return timers_; }
 
@@ -122,6 +125,8 @@ public:
     void takeSaveOutcomes();
     // The retry timer's tick: whatever is not saved is tried again.
     void TimerSaveRetry_Timer();
+    // The new day's puzzle on the quest list, without a restart.
+    void TimerNewDay_Timer();
 
     // ---- settings
     void setSkipHelp(bool skip);
@@ -233,7 +238,8 @@ public:
     // ---- where the game is, and going back there after a restart
     ResumePoint resumePoint() const;
     void resumeAt(const ResumePoint& p);
-    // The open puzzle as data (quest, puzzle, board, moves, seconds, history, hint), for a restart.
+    // The open puzzle as data (quest, puzzle, board, moves, seconds, history, hint), for a restart;
+    // quest 0 is the daily puzzle.
     struct PuzzleSnapshot {
         int quest = 0;
         int puzzle = 0;
@@ -260,6 +266,8 @@ private:
     void refreshDaily();
     WinResult dailyWin();
     void leaveDailyWin();
+    void startDaily(const CivilDate& date);
+    void armNewDay();
     DailyCalendar& calendarNow();
     std::optional<SavedPuzzle> puzzleToKeep() const;
     // Writes the puzzle in play after a move (or removes the file once it is left); `final` at
@@ -268,6 +276,9 @@ private:
     // The current Explorer's saved puzzle; a damaged file is told once and set aside.
     std::optional<SavedPuzzle> readResume();
     bool continueSaved(const SavedPuzzle& s);
+    bool continueDaily(const SavedPuzzle& s);
+    // The board of a started puzzle as it was saved, its build-up skipped, paused.
+    void restoreSaved(const SavedPuzzle& s);
     void dropResumeFile(const std::string& explorer);
     std::string explorerNow() const;
 

@@ -49,7 +49,9 @@ std::optional<SavedPuzzle> GameModel::puzzleToKeep() const
     const std::optional<PuzzleSnapshot> snap = puzzleSnapshot();
     if (!snap)
         return std::nullopt;
-    SavedPuzzle s{explorerNow(), snap->quest, snap->puzzle, snap->session};
+    SavedPuzzle s{explorerNow(), snap->quest, snap->puzzle, std::nullopt, snap->session};
+    if (snap->quest == 0)
+        s.daily = dailyDate_;
     // What the file does not keep: it always comes back paused, with nothing held.
     s.session.clockRunning = s.session.paused = s.session.inProgress = false;
     // A block the keyboard holds goes back to where it was picked up, as Escape would put it.
@@ -107,9 +109,6 @@ void GameModel::keepResume(bool final)
 bool GameModel::keepPuzzleNow()
 {
     keepResume(true);
-    // The daily puzzle is not kept across a restart: leaving it in progress is asked first.
-    if (playingDaily_ && session_.inProgress())
-        return false;
     explorers_->waitForSaves();
     return !resumeWrites_->failed || !puzzleToKeep();
 }
@@ -165,8 +164,26 @@ void GameModel::offerResume()
     }
 }
 
+bool GameModel::continueDaily(const SavedPuzzle& s)
+{
+    // The shipped list may have changed since: the date's puzzle must still have these blocks.
+    if (!dailySet_ || questList_.count <= 0 ||
+        !fitsPuzzle(s.session, readQuestPuzzle(formatRecord(dailySet_->puzzleFor(*s.daily)))))
+        return false;
+    Batch b(*this);
+    panels_.help = false;
+    panels_.helpAway = false;
+    ShowQuestList();
+    // Still the puzzle of the day it was started on, and solved for that day.
+    startDaily(*s.daily);
+    restoreSaved(s);
+    return true;
+}
+
 bool GameModel::continueSaved(const SavedPuzzle& s)
 {
+    if (s.daily)
+        return continueDaily(s);
     // The pack may have changed since: the puzzle must still be there, with these blocks.
     if (s.quest < 1 || s.quest > questList_.count)
         return false;
@@ -187,6 +204,12 @@ bool GameModel::continueSaved(const SavedPuzzle& s)
     justSolvedPuzzle_ = 0; // the map on the way blinks and flashes nothing
     openQuest(s.quest);
     StartPuzzle(s.puzzle);
+    restoreSaved(s);
+    return true;
+}
+
+void GameModel::restoreSaved(const SavedPuzzle& s)
+{
     // The build-up as it stands at its end, without its steps.
     clock_.setEnabled(timers_.TimerPuzzleStart, false);
     const QuestPuzzle& p = puzzles_[static_cast<std::size_t>(s.puzzle - 1)];
@@ -217,7 +240,6 @@ bool GameModel::continueSaved(const SavedPuzzle& s)
     showClock();
     changed(change::All);
     resumeWritten_ = puzzleToKeep();
-    return true;
 }
 
 } // namespace ravel

@@ -65,6 +65,8 @@ std::string formatResumeFile(const SavedPuzzle& s)
     line("explorer", s.explorer);
     line("quest", std::to_string(s.quest));
     line("puzzle", std::to_string(s.puzzle));
+    if (s.daily)
+        line("daily", formatDate(*s.daily));
     line("moves", std::to_string(p.moves));
     line("seconds", std::to_string(p.elapsedSeconds));
     line("hint", p.hintUsed ? "1" : "0");
@@ -108,9 +110,18 @@ std::optional<SavedPuzzle> parseResumeFile(std::string_view bytes)
         const auto f = in.field(key);
         return f ? wholeNumberIn(*f, lo, hi) : std::nullopt;
     };
-    const auto quest = whole("quest", 1, 9999);
+    const auto quest = whole("quest", 0, 9999);
     const auto puzzle = quest ? whole("puzzle", 1, 9999) : std::nullopt;
-    const auto moves = puzzle ? whole("moves", 0, 100000000) : std::nullopt;
+    // Quest 0 is the daily puzzle of the date that follows, and only that.
+    if (puzzle && in.next("daily")) {
+        const auto date = in.field("daily");
+        s.daily = date ? parseDate(*date) : std::nullopt;
+        if (!s.daily)
+            return std::nullopt;
+    }
+    if (!puzzle || (*quest == 0) != s.daily.has_value() || (s.daily && *puzzle != 1))
+        return std::nullopt;
+    const auto moves = whole("moves", 0, 100000000);
     const auto seconds = moves ? whole("seconds", 0, PuzzleSession::kClockLimit) : std::nullopt;
     const auto hint = seconds ? whole("hint", 0, 1) : std::nullopt;
     if (!hint)

@@ -4,6 +4,7 @@
 // name in hex; the name is inside too, so a copied file of another Explorer is never taken.
 #include "rules/puzzle/BoardModel.h"
 #include "rules/puzzle/PuzzleSession.h"
+#include "rules/quests/DailyPuzzle.h"
 
 #include <cstddef>
 #include <optional>
@@ -17,6 +18,8 @@ struct SavedPuzzle {
     std::string explorer;
     int quest = 0;
     int puzzle = 0;
+    // The daily puzzle of this date (quest 0, puzzle 1), not a quest's.
+    std::optional<CivilDate> daily;
     // Blocks, moves, seconds, history and hint flag; the pause, the clock and the hold are not kept
     // (a puzzle always comes back paused).
     PuzzleSession::Snapshot session;

@@ -317,7 +317,9 @@ private:
 // positions and keeps their links, so the walk back from the solved positions only follows them.
 class ComponentEngine {
 public:
-    static constexpr uint64_t kDenseLimit = uint64_t(1) << 26;
+    // The id array (128 MB) and the distances (32 MB) keep a thread within 256 MB; the larger
+    // arrangements go to the table, which costs no more on the published class.
+    static constexpr uint64_t kDenseLimit = uint64_t(1) << 25;
     static constexpr uint8_t kSeen = 1; // distances: in a component that cannot be solved
     static constexpr uint8_t kDist0 = 2; // distances: 2 + moves to the nearest win
     static constexpr uint8_t kFar = 255;
@@ -475,8 +477,6 @@ private:
                 const Tables::Moves m = moves[size_t(st.base + r) * 64 + cross];
                 const uint64_t idxBase = n.idx - uint64_t(r) * st.stride;
                 const uint64_t keyBase = n.key - (uint64_t(r) << st.shift);
-                const uint64_t cells = spread[st.base + r];
-                const unsigned own = mask6[st.base + r];
                 for (const uint8_t* to = moveTo + m.start; to != moveTo + m.start + m.count; ++to) {
                     const unsigned nr = *to;
                     uint32_t id;
@@ -500,8 +500,9 @@ private:
                         x = n;
                         x.key = keyBase + (uint64_t(nr) << st.shift);
                         x.idx = idxBase + uint64_t(nr) * st.stride;
-                        const uint64_t across = (cells ^ spread[st.base + nr]) << st.coverShift;
-                        const uint64_t along = uint64_t(own ^ mask6[st.base + nr]) << st.crossShift;
+                        // Read only here: most drags meet a position already numbered.
+                        const uint64_t across = (spread[st.base + r] ^ spread[st.base + nr]) << st.coverShift;
+                        const uint64_t along = uint64_t(mask6[st.base + r] ^ mask6[st.base + nr]) << st.crossShift;
                         if (row) {
                             x.h ^= across;
                             x.hr ^= along;
@@ -565,8 +566,12 @@ private:
         }
         count_ = count;
         if constexpr (Dense) {
-            for (uint8_t d : local_)
-                dist_.push_back(d == kFar ? kSeen : uint8_t(kDist0 + d));
+            const size_t at = dist_.size();
+            dist_.resize(at + count);
+            uint8_t* dist = dist_.data() + at;
+            const uint8_t* local = local_.data();
+            for (size_t i = 0; i < count; ++i)
+                dist[i] = local[i] == kFar ? kSeen : uint8_t(kDist0 + local[i]);
         }
         return out;
     }
