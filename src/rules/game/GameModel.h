@@ -129,6 +129,8 @@ public:
     void soundmenu_Click(int index);
     void musicmenu_Click(int index);
     void setWindowSize(WindowSize size);
+    // The player's language as a tag ("de", "pt_BR"); the quest packs' texts are read in it.
+    void setLanguage(const std::string& tag);
 
     // ---- title and help
     void ShowTitleScreen();
@@ -292,6 +294,7 @@ private:
     GameClock clock_;
     Timers timers_{};
     QuestPacks packs_;
+    std::string language_ = "en";
     std::unique_ptr<Prompts> relay_;
     std::unique_ptr<ExplorerBook> explorers_;
     std::unique_ptr<SoundSystem> sound_;
