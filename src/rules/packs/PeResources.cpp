@@ -564,6 +564,8 @@ std::optional<StringTables> readStringTables(const ResourceModule& module)
                 table[(r.name.number - 1u) * 16u + i] = std::move(*s);
             }
     }
+    // A language whose tables hold nothing (or nothing that reads) holds no strings.
+    std::erase_if(tables, [](const auto& entry) { return entry.second.empty(); });
     return tables;
 }
 
