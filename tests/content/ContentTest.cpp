@@ -2,6 +2,7 @@
 // exact size; packs that answer every lookup the game makes; sounds and music that decode and
 // are audible; and that the generators write the same bytes twice.
 #include "rules/audio/FsbBank.h"
+#include "rules/common/Instructions.h"
 #include "rules/packs/DoubleSize.h"
 #include "rules/packs/PackLanguages.h"
 #include "rules/packs/PackStrings.h"
@@ -374,6 +375,23 @@ TEST(Readme, LiesBesideTheProgram)
     for (const char* key : {"Tab", "Space or Enter", "Arrow keys", "Escape", "\n  P ", "\n  H ", "\n  R ", "Ctrl+Z",
                             "Ctrl+Y", "Undo lowers the move count"})
         EXPECT_TRUE(text.contains(key)) << key;
+}
+
+TEST(Readme, EveryShippedLanguageHasItsOwnBesideTheEnglish)
+{
+    const QString english = QStringLiteral(RAVEL_BUILD_DIR) + "/readme.txt";
+    for (const ravel::packs::PackLanguage& l : ravel::packs::packLanguages()) {
+        if (std::string(l.tag) == "en")
+            continue;
+        SCOPED_TRACE(l.tag);
+        const QString path = QString::fromStdString(ravel::instructionsFor(english.toStdString(), l.tag));
+        ASSERT_NE(path, english);
+        const QByteArray text = readAll(path);
+        // Whole UTF-8, naming the same files and keys as the English (a German keyboard says Strg).
+        EXPECT_EQ(QString::fromUtf8(text).toUtf8(), text);
+        for (const char* word : {"player.dat", "curpl.dat", "Q_<n>.pyx", "+Z", "+Y", "F1"})
+            EXPECT_TRUE(text.contains(word)) << word;
+    }
 }
 
 // ---- the generators are deterministic ------------------------------------------------
