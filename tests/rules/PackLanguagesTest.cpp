@@ -3,7 +3,9 @@
 #include "rules/game/QuestPacks.h"
 #include "rules/packs/PackLanguages.h"
 #include "rules/packs/PeResources.h"
+#include "rules/packs/PackStrings.h"
 #include "rules/packs/PeWriter.h"
+#include "rules/packs/QuestPackCopy.h"
 #include "rules/packs/QuestPackLayout.h"
 #include "testing/GameOnDisk.h"
 #include "testing/QuestPackFixture.h"
@@ -126,6 +128,29 @@ TEST(PackLanguages, StringTablesReplacedInAWholePack)
     ASSERT_TRUE(picture);
     EXPECT_TRUE(std::equal(picture->begin(), picture->end(), banner.begin(), banner.end()));
     EXPECT_EQ(readStringTables(*after), tables);
+}
+
+// A pack of one's own puzzles made from a shipped pack: every language keeps its other strings and
+// gets the new list and title, so the languages still hold the same strings.
+TEST(PackLanguages, APackOfOnesOwnPuzzlesKeepsEveryLanguage)
+{
+    auto model = ResourceModule::fromBytes(ravel::testing::questPackBytes(
+        {"1,1,17,20-15", "1", 0x006400, true, "Jungle Ruins", {{kDe, "Dschungelruinen"}, {kJa, "ジャングルの遺跡"}}}));
+    ASSERT_TRUE(model);
+    const auto record = parseRecord("1,2,17,20-12,13-3");
+    ASSERT_TRUE(record);
+    std::string why;
+    auto bytes = packs::questPackWithPuzzles(*model, {*record}, "My Puzzles", &why);
+    ASSERT_TRUE(bytes) << why;
+    auto pack = ResourceModule::fromBytes(*bytes);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(stringLanguages(*pack), (std::vector<std::uint16_t>{kDe, 0x0409, kJa}));
+    for (std::uint16_t language : stringLanguages(*pack)) {
+        EXPECT_EQ(utf16ToUtf8(loadStringIn(*pack, 2, language).value_or(u"<none>")), "My Puzzles");
+        EXPECT_EQ(utf16ToUtf8(loadStringIn(*pack, 1, language).value_or(u"<none>")), "1,2,17,20-12,13-3");
+        EXPECT_EQ(utf16ToUtf8(loadStringIn(*pack, 100, language).value_or(u"<none>")), "1");
+    }
+    EXPECT_TRUE(packs::languageProblems(*readStringTables(*pack), {2}).empty());
 }
 
 class QuestTitlesInLanguages : public ::testing::Test, protected ravel::testing::GameOnDisk {};
