@@ -12,7 +12,11 @@ file(COPY "${CPACK_RAVEL_SOURCE_DIR}/cmake/debian/copyright" DESTINATION "${doc}
 file(REMOVE "${doc}/LICENSE")
 file(COPY "${CPACK_RAVEL_SOURCE_DIR}/cmake/debian/changelog" DESTINATION "${doc}"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-foreach(file "${doc}/changelog" "${man}/ravelnook.6")
+set(pages "${man}/ravelnook.6")
+foreach(lang ${CPACK_RAVEL_MAN_LANGUAGES})
+  list(APPEND pages "${stage}/${CPACK_RAVEL_MANDIR}/${lang}/man6/ravelnook.6")
+endforeach()
+foreach(file "${doc}/changelog" ${pages})
   execute_process(COMMAND gzip -9nf "${file}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "DebianFiles: gzip ${file} failed")

@@ -3,7 +3,8 @@
 #   bin/ravelnook                          the game
 #   share/ravelnook/                       packs, sound bank, music, ui/ (found from bin/ at run time)
 #   share/applications/ID.desktop, share/metainfo/ID.metainfo.xml, share/icons/hicolor/*/apps/ID.png
-#   share/man/man6/ravelnook.6, share/doc/ravelnook/{readme.txt,LICENSE}
+#   share/man/man6/ravelnook.6, share/man/<lang>/man6/ravelnook.6,
+#   share/doc/ravelnook/{readme.txt,readme.<lang>.txt,LICENSE}
 # Only files the build made are installed, never what a game run left in build/data/
 # (player.dat, curpl.dat, help.dat).
 # `cpack -G DEB` makes the Debian package from the same rules.
@@ -53,6 +54,12 @@ if(TARGET ravelnook)
   install(FILES ${desktop_dir}/${RAVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${desktop_dir}/${RAVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${CMAKE_SOURCE_DIR}/content/ravelnook.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  # The manual page in each language: content/man/ravelnook.<lang>.6 to man/<lang>/man6/ravelnook.6.
+  get_property(man_languages GLOBAL PROPERTY RAVEL_MAN_LANGUAGES)
+  foreach(lang ${man_languages})
+    install(FILES ${CMAKE_SOURCE_DIR}/content/man/ravelnook.${lang}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man6
+      RENAME ravelnook.6)
+  endforeach()
   install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
   # The metainfo names the release; a version bump must add one.
@@ -92,10 +99,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL2_mixer is opened at run time, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, libsdl2-mixer-2.0-0 (>= 2.6)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Japanese needs a font with its glyphs; DejaVu, which Qt finds first, covers the other languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-ipafont-gothic")
 # Debian's own files: the copyright file and a compressed changelog and man page.
 set(CPACK_RAVEL_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_RAVEL_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_RAVEL_MANDIR ${CMAKE_INSTALL_MANDIR})
+get_property(CPACK_RAVEL_MAN_LANGUAGES GLOBAL PROPERTY RAVEL_MAN_LANGUAGES)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianFiles.cmake)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};ravelnook;ALL;/")
 include(CPack)

@@ -4,6 +4,7 @@
 #include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeImages.h"
 #include "rules/packs/PeResources.h"
+#include "rules/packs/PeWriter.h"
 #include "platform/packs/cIstream.h"
 #include "platform/packs/cResDll.h"
 
@@ -77,6 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::uint32_t id = 0; id < 48; ++id)
         if (auto s = loadString(*module, id))
             utf16ToUtf8(*s);
+    // The same strings as players of other languages read them, and the tables rewritten.
+    for (std::uint16_t language : stringLanguages(*module)) {
+        loadGameString(*module, 2, language);
+        loadGameString(*module, 2, static_cast<std::uint16_t>(language ^ 0x0400));
+    }
+    if (auto tables = readStringTables(*module)) {
+        if (auto rewritten = withStringTables(*module, *tables)) {
+            // What was read is what the rewritten pack holds.
+            auto again = ResourceModule::fromBytes(std::move(*rewritten));
+            if (!again || readStringTables(*again) != tables)
+                std::abort();
+        }
+    }
     for (const Resource& r : module->resources()) {
         if (!r.type.isNumber || !r.name.isNumber) {
             if (r.type.matches(ResId::fromName("CUSTOM"))) {

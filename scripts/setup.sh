@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
   # Independent checks of our packs, fuzzing and screenshots.

@@ -72,6 +72,11 @@ std::vector<std::uint8_t> questPackBytes(const QuestPackSpec& spec)
     b.addString(kMapIconString, spec.targetCount);
     if (!spec.title.empty())
         b.addString(kTitleString, spec.title);
+    for (const auto& [language, title] : spec.translatedTitles) {
+        b.addStringIn(language, kPuzzleListString, spec.records);
+        b.addStringIn(language, kMapIconString, spec.targetCount);
+        b.addStringIn(language, kTitleString, title);
+    }
     picture(kBannerPicture, kBannerSize, spec.banner);
     if (spec.withReward)
         picture(kRewardPicture, kBoardSize, kFixtureRewardColour);

@@ -3,6 +3,7 @@
 // title and map icon string, and plain one-colour BMP pictures at the layout's sizes.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ravel::testing {
@@ -16,6 +17,8 @@ struct QuestPackSpec {
     std::uint32_t banner = 0x006400;
     bool withReward = true;
     std::string title{};           // when not empty
+    // Further languages (language number, title): each gets the whole string table, its own title.
+    std::vector<std::pair<std::uint16_t, std::string>> translatedTitles{};
 };
 
 // Board background n (7..10) of a fixture pack is 0xRRGGBB with red = 20 * its picture number.

@@ -2,7 +2,10 @@
 // exact size; packs that answer every lookup the game makes; sounds and music that decode and
 // are audible; and that the generators write the same bytes twice.
 #include "rules/audio/FsbBank.h"
+#include "rules/common/Instructions.h"
 #include "rules/packs/DoubleSize.h"
+#include "rules/packs/PackLanguages.h"
+#include "rules/packs/PackStrings.h"
 #include "rules/packs/QuestPackLayout.h"
 #include "rules/puzzle/BoardModel.h"
 #include "platform/packs/cResDll.h"
@@ -179,6 +182,20 @@ TEST(QuestPacks, AnswerEveryLookupOfTheGame)
         const std::string title = pack.LoadDLLString(kTitleString);
         EXPECT_FALSE(title.empty());
         EXPECT_LE(title.size(), 60u);
+        // ... in every shipped language, each its own, and every language holding the same strings.
+        const auto module = ravel::pe::ResourceModule::fromFile(dataPath(QString::fromStdString(questPackCountName(q))).toStdString());
+        ASSERT_TRUE(module);
+        for (const PackLanguage& l : packLanguages()) {
+            SCOPED_TRACE(l.tag);
+            const auto own = ravel::pe::loadStringIn(*module, kTitleString, l.langId);
+            ASSERT_TRUE(own);
+            const std::string text = ravel::pe::utf16ToUtf8(*own);
+            EXPECT_LE(text.size(), 60u);
+            EXPECT_TRUE(l.langId == ravel::pe::kLangEnUs ? text == title : text != title) << text;
+        }
+        const auto tables = ravel::pe::readStringTables(*module);
+        ASSERT_TRUE(tables);
+        EXPECT_EQ(languageProblems(*tables, {static_cast<std::uint32_t>(kTitleString)}), std::vector<std::string>{});
 
         // The puzzle list: complete records that read as the game's grammar has it, no empty ones.
         const std::string list = pack.LoadDLLString(kPuzzleListString);
@@ -358,6 +375,23 @@ TEST(Readme, LiesBesideTheProgram)
     for (const char* key : {"Tab", "Space or Enter", "Arrow keys", "Escape", "\n  P ", "\n  H ", "\n  R ", "Ctrl+Z",
                             "Ctrl+Y", "Undo lowers the move count"})
         EXPECT_TRUE(text.contains(key)) << key;
+}
+
+TEST(Readme, EveryShippedLanguageHasItsOwnBesideTheEnglish)
+{
+    const QString english = QStringLiteral(RAVEL_BUILD_DIR) + "/readme.txt";
+    for (const ravel::packs::PackLanguage& l : ravel::packs::packLanguages()) {
+        if (std::string(l.tag) == "en")
+            continue;
+        SCOPED_TRACE(l.tag);
+        const QString path = QString::fromStdString(ravel::instructionsFor(english.toStdString(), l.tag));
+        ASSERT_NE(path, english);
+        const QByteArray text = readAll(path);
+        // Whole UTF-8, naming the same files and keys as the English (a German keyboard says Strg).
+        EXPECT_EQ(QString::fromUtf8(text).toUtf8(), text);
+        for (const char* word : {"player.dat", "curpl.dat", "Q_<n>.pyx", "+Z", "+Y", "F1"})
+            EXPECT_TRUE(text.contains(word)) << word;
+    }
 }
 
 // ---- the generators are deterministic ------------------------------------------------

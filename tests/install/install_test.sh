@@ -39,6 +39,12 @@ if [ -z "${RAVEL_INSTALL_TEST_ROOT:-}" ]; then
            usr/share/man/man6/ravelnook.6 usr/share/doc/ravelnook/readme.txt usr/share/doc/ravelnook/LICENSE; do
     [ -f "$root/$f" ] || fail "missing $f"
   done
+  # The manual page and the instructions in every shipped language.
+  for lang in de fr es pt_BR ja ar; do
+    for f in usr/share/man/$lang/man6/ravelnook.6 usr/share/doc/ravelnook/readme.$lang.txt; do
+      [ -f "$root/$f" ] || fail "missing $f"
+    done
+  done
   for size in 16 24 32 48 64 128 256 512; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ -f "$icon" ] || fail "missing icon $size"

@@ -4,6 +4,8 @@
 
 #include "rules/common/GeneralFunctions.h"
 #include "rules/packs/DoubleSize.h"
+#include "rules/packs/PackStrings.h"
+#include "rules/packs/QuestPackLayout.h"
 #include "rules/packs/PeResources.h"
 #include "rules/puzzle/Generator.h"
 #include "rules/puzzle/ShareCode.h"
@@ -118,12 +120,20 @@ int cmdCheck(const Args& args)
         std::printf("warning: %s\n", problem.text.c_str());
         badPicture = badPicture || problem.wrongSize;
     }
+    // Every language holds the same strings; only the title is a text that differs between them.
+    bool badLanguages = false;
+    if (const auto tables = ravel::pe::readStringTables(*pack)) {
+        for (const std::string& problem : ravel::packs::languageProblems(*tables, {ravel::packs::kTitleString})) {
+            std::printf("languages: %s\n", problem.c_str());
+            badLanguages = true;
+        }
+    }
     const std::string list = ravel::pe::loadGameString(*pack, 1);
     if (list.empty()) {
         std::printf("string 1: the puzzle list is empty or missing\n");
         return 1;
     }
-    bool bad = badPicture;
+    bool bad = badPicture || badLanguages;
     const std::size_t units = utf16Length(list);
     if (units >= ravel::pe::kMaxPackString) {
         std::printf("string 1: %zu characters; the game reads strings only up to %zu, so the list may be cut\n",

@@ -13,10 +13,11 @@ void usage()
                "  build MANIFEST -o PACK         write a resource pack from a manifest\n"
                "  list PACK                      one line per resource: type, id, language, size\n"
                "  string PACK ID                 print a string\n"
+               "  strings PACK [--lang TAG] ...  list or set the strings of each language (see strings --help)\n"
                "  extract PACK TYPE ID -o FILE   write a resource's bytes\n"
                "  bank -o OUT.fsb A.wav ...      write a sample bank from WAV files\n"
                "  solve RECORD                   minimum moves and one shortest solution\n"
-               "  check PACK                     check the puzzle list and 2x pictures of a quest pack\n"
+               "  check PACK                     check the puzzle list, 2x pictures and languages of a quest pack\n"
                "  check --codes FILE             check a list of share codes and their minimum moves\n"
                "  code RECORD...                 the share code of each record\n"
                "  record CODE...                 the record of each share code\n"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
         {"deepest", ravelpack::cmdDeepest}, {"enumerate", ravelpack::cmdEnumerate},
         {"daily", ravelpack::cmdDaily},     {"code", ravelpack::cmdCode},
         {"record", ravelpack::cmdRecord},   {"codepack", ravelpack::cmdCodePack},
+        {"strings", ravelpack::cmdStrings},
     };
     auto it = commands.find(argv[1]);
     if (it == commands.end()) {

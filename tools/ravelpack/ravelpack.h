@@ -34,7 +34,8 @@ int cmdEnumerate(const Args& args); // enumerate [options] FOLDER
 int cmdDaily(const Args& args);     // daily [options] DATABASE... -o DAILY
 int cmdCode(const Args& args);      // code RECORD...
 int cmdRecord(const Args& args);    // record CODE...
-int cmdCodePack(const Args& args);  // codepack CODES --model PACK -o OUT [--title TEXT]
+int cmdCodePack(const Args& args);
+int cmdStrings(const Args& args);   // strings PACK [--lang TAG] [--set ID=TEXT]... [--from FILE] [-o OUT]  // codepack CODES --model PACK -o OUT [--title TEXT]
 // check --codes FILE: names every code of the list that does not read or whose minimum is wrong.
 int checkCodes(const std::string& path);
 

@@ -134,6 +134,8 @@ public:
     void soundmenu_Click(int index);
     void musicmenu_Click(int index);
     void setWindowSize(WindowSize size);
+    // The player's language as a tag ("de", "pt_BR"); the quest packs' texts are read in it.
+    void setLanguage(const std::string& tag);
 
     // ---- title and help
     void ShowTitleScreen();
@@ -303,6 +305,7 @@ private:
     GameClock clock_;
     Timers timers_{};
     QuestPacks packs_;
+    std::string language_ = "en";
     std::unique_ptr<Prompts> relay_;
     std::unique_ptr<ExplorerBook> explorers_;
     std::unique_ptr<SoundSystem> sound_;

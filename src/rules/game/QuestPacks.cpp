@@ -34,7 +34,7 @@ const pe::ResourceModule* QuestPacks::module() const
 std::string QuestPacks::string(int number) const
 {
     const pe::ResourceModule* m = module();
-    return m ? pe::loadGameString(*m, number) : std::string();
+    return m ? pe::loadGameString(*m, number, language_) : std::string();
 }
 
 namespace {
@@ -70,7 +70,7 @@ std::string QuestPacks::title(int quest) const
         return known->second;
     std::string text;
     if (auto m = pe::ResourceModule::fromFile(path(quest)))
-        text = pe::loadGameString(*m, packs::kTitleString);
+        text = pe::loadGameString(*m, packs::kTitleString, language_);
     // A title is one short line; anything else is no title.
     if (text.size() > 60 || text.find_first_of("\r\n") != std::string::npos)
         text.clear();
@@ -79,6 +79,13 @@ std::string QuestPacks::title(int quest) const
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.erase(text.begin());
     return titles_[quest] = text;
+}
+
+void QuestPacks::setLanguage(std::uint16_t langId)
+{
+    if (langId != language_)
+        titles_.clear();
+    language_ = langId;
 }
 
 } // namespace ravel

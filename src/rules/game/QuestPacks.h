@@ -36,11 +36,17 @@ public:
     // A quest's title (string 2), read with a reader of its own: one short line, or "".
     std::string title(int quest) const;
 
+    // The language strings are read in (a pack's language number); a pack without it gives
+    // English. Titles read so far are read again.
+    void setLanguage(std::uint16_t langId);
+    std::uint16_t language() const { return language_; }
+
 private:
     const pe::ResourceModule* module() const;
 
     DataLocations locations_;
     int open_ = 0;
+    std::uint16_t language_ = pe::kLangEnUs;
     mutable bool read_ = false;
     mutable std::optional<pe::ResourceModule> module_;
     mutable std::map<int, std::string> titles_;

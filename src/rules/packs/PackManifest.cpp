@@ -2,6 +2,7 @@
 
 #include "rules/common/FileBytes.h"
 
+#include "rules/packs/PackStrings.h"
 #include "rules/packs/PeResources.h"
 
 #include <filesystem>
@@ -83,12 +84,23 @@ bool isImageFile(const std::vector<std::uint8_t>& b)
            starts(std::string_view("\0\0\1\0", 4));
 }
 
-// One line; false with `why` set when it cannot be used.
+// One line; false with `why` set when it cannot be used. "language TAG" sets the language of
+// the string lines that follow.
 bool addLine(std::string_view line, const std::filesystem::path& dir, pe::ResourceModuleBuilder& builder,
-             std::string& why)
+             std::uint16_t& language, std::string& why)
 {
     std::string_view rest = line;
     std::string kind(nextWord(rest));
+    if (kind == "language") {
+        const std::string_view tag = nextWord(rest);
+        const auto id = packs::parseLanguage(tag);
+        if (!id || !trimmed(rest).empty()) {
+            why = "unknown language '" + std::string(trimmed(line.substr(8))) + "'";
+            return false;
+        }
+        language = *id;
+        return true;
+    }
     std::string_view idWord = nextWord(rest);
     const bool isString = kind == "string" || kind == "stringfile";
     if (idWord.empty()) {
@@ -108,7 +120,7 @@ bool addLine(std::string_view line, const std::filesystem::path& dir, pe::Resour
             why = "empty string";
             return false;
         }
-        return builder.addString(*id, rest, &why);
+        return builder.addStringIn(language, *id, rest, &why);
     }
     std::string_view pathText = trimmed(rest);
     if (pathText.empty()) {
@@ -140,7 +152,7 @@ bool addLine(std::string_view line, const std::filesystem::path& dir, pe::Resour
             why = "empty string";
             return false;
         }
-        return builder.addString(*id, text, &why);
+        return builder.addStringIn(language, *id, text, &why);
     }
     if (bytes->empty()) {
         why = "'" + path.string() + "' is empty";
@@ -175,6 +187,7 @@ bool readManifest(const std::string& manifestPath, pe::ResourceModuleBuilder& bu
     std::filesystem::path dir = std::filesystem::path(manifestPath).parent_path();
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     int lineNo = 0;
+    std::uint16_t language = pe::kLangEnUs;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -185,7 +198,7 @@ bool readManifest(const std::string& manifestPath, pe::ResourceModuleBuilder& bu
         std::string_view t = trimmed(line);
         if (t.empty() || t.front() == '#')
             continue;
-        if (!addLine(line, dir, builder, why)) {
+        if (!addLine(line, dir, builder, language, why)) {
             error = manifestPath + ":" + std::to_string(lineNo) + ": " + why;
             return false;
         }

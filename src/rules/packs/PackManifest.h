@@ -1,5 +1,6 @@
 #pragma once
-// The pack manifest: one resource a line, paths relative to the manifest's folder.
+// The pack manifest: one resource a line, paths relative to the manifest's folder; string lines
+// go to English until a "language TAG" line names another.
 #include "rules/packs/PeWriter.h"
 
 #include <string>

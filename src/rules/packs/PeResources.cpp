@@ -465,15 +465,11 @@ std::optional<std::span<const std::uint8_t>> ResourceModule::findData(const ResI
     return data(*r);
 }
 
-std::optional<std::u16string> loadString(const ResourceModule& module, std::uint32_t id)
+namespace {
+
+// Entry `index` (0..15) of one string block; nothing when absent, empty or cut short.
+std::optional<std::u16string> blockEntry(std::span<const std::uint8_t> b, std::uint32_t index)
 {
-    std::uint32_t block = id / 16 + 1;
-    if (block > 0xFFFF)
-        return std::nullopt;
-    auto data = module.findData(ResId::fromNumber(RT_STRING), ResId::fromNumber(static_cast<std::uint16_t>(block)));
-    if (!data)
-        return std::nullopt;
-    std::span<const std::uint8_t> b = *data;
     std::size_t at = 0;
     for (std::uint32_t i = 0; i < 16; ++i) {
         if (b.size() - at < 2)
@@ -482,7 +478,7 @@ std::optional<std::u16string> loadString(const ResourceModule& module, std::uint
         at += 2;
         if ((b.size() - at) / 2 < len)
             return std::nullopt;
-        if (i == id % 16) {
+        if (i == index) {
             if (len == 0)
                 return std::nullopt;
             std::u16string s(len, u'\0');
@@ -493,6 +489,84 @@ std::optional<std::u16string> loadString(const ResourceModule& module, std::uint
         at += 2 * len;
     }
     return std::nullopt;
+}
+
+bool isStringTable(const Resource& r)
+{
+    return r.type.isNumber && r.type.number == RT_STRING && r.name.isNumber;
+}
+
+} // namespace
+
+std::optional<std::u16string> loadStringIn(const ResourceModule& module, std::uint32_t id, std::uint16_t language)
+{
+    const std::uint32_t block = id / 16 + 1;
+    if (block > 0xFFFF)
+        return std::nullopt;
+    for (const Resource& r : module.resources())
+        if (isStringTable(r) && r.name.number == block && r.language == language)
+            return blockEntry(module.data(r), id % 16);
+    return std::nullopt;
+}
+
+std::optional<std::u16string> loadString(const ResourceModule& module, std::uint32_t id, std::uint16_t language)
+{
+    const std::uint32_t block = id / 16 + 1;
+    if (block > 0xFFFF)
+        return std::nullopt;
+    // Each table of that block, best first: the language, its primary language, English, the rest.
+    auto rank = [&](std::uint16_t lang) {
+        if (lang == language)
+            return 0;
+        if ((lang & 0x3FF) == (language & 0x3FF))
+            return 1;
+        if (lang == kLangEnUs)
+            return 2;
+        if ((lang & 0x3FF) == (kLangEnUs & 0x3FF))
+            return 3;
+        return 4;
+    };
+    std::vector<std::pair<int, const Resource*>> tables;
+    for (const Resource& r : module.resources())
+        if (isStringTable(r) && r.name.number == block)
+            tables.emplace_back(rank(r.language), &r);
+    std::stable_sort(tables.begin(), tables.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rankOf, r] : tables)
+        if (auto s = blockEntry(module.data(*r), id % 16))
+            return s;
+    return std::nullopt;
+}
+
+std::vector<std::uint16_t> stringLanguages(const ResourceModule& module)
+{
+    std::set<std::uint16_t> languages;
+    for (const Resource& r : module.resources())
+        if (isStringTable(r))
+            languages.insert(r.language);
+    return {languages.begin(), languages.end()};
+}
+
+std::optional<StringTables> readStringTables(const ResourceModule& module)
+{
+    StringTables tables;
+    std::size_t copied = 0;
+    for (const Resource& r : module.resources()) {
+        if (!isStringTable(r) || r.name.number == 0)
+            continue;
+        auto& table = tables[r.language];
+        const auto data = module.data(r);
+        for (std::uint32_t i = 0; i < 16; ++i)
+            if (auto s = blockEntry(data, i)) {
+                copied += 2 * s->size();
+                if (copied > kMaxModuleBytes)
+                    return std::nullopt;
+                table[(r.name.number - 1u) * 16u + i] = std::move(*s);
+            }
+    }
+    // A language whose tables hold nothing (or nothing that reads) holds no strings.
+    std::erase_if(tables, [](const auto& entry) { return entry.second.empty(); });
+    return tables;
 }
 
 static void appendUtf8(std::string& out, char32_t cp)
@@ -574,11 +648,11 @@ std::u16string utf8ToUtf16(std::string_view text)
     return out;
 }
 
-std::string loadGameString(const ResourceModule& module, int number)
+std::string loadGameString(const ResourceModule& module, int number, std::uint16_t language)
 {
     if (number < 1)
         return {};
-    auto text = loadString(module, static_cast<std::uint32_t>(number));
+    auto text = loadString(module, static_cast<std::uint32_t>(number), language);
     if (!text)
         return {};
     if (text->size() > kMaxPackString) {

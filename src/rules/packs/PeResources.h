@@ -102,13 +102,25 @@ private:
 };
 
 // String-table entry `id` as stored (UTF-16 units); nothing when the entry is absent or empty.
-std::optional<std::u16string> loadString(const ResourceModule& module, std::uint32_t id);
+// A pack holds its string tables once per language: the entry comes from `language`, else from
+// a table of the same primary language, else English, else the first language that has it
+// (a pack of one language reads as it always did).
+std::optional<std::u16string> loadString(const ResourceModule& module, std::uint32_t id,
+                                         std::uint16_t language = kLangEnUs);
+// The entry from that language's table only.
+std::optional<std::u16string> loadStringIn(const ResourceModule& module, std::uint32_t id, std::uint16_t language);
+// Every language that holds a string table, ascending.
+std::vector<std::uint16_t> stringLanguages(const ResourceModule& module);
+// Every non-empty entry of every language's string tables, by language and id. Nothing when the
+// tables would take more than kMaxModuleBytes (a hostile pack whose tables overlap).
+using StringTables = std::map<std::uint16_t, std::map<std::uint32_t, std::u16string>>;
+std::optional<StringTables> readStringTables(const ResourceModule& module);
 
 // Longest string the game reads from a pack, in UTF-16 units.
 constexpr std::size_t kMaxPackString = 2046;
 // String `number` as the game reads it: UTF-8, cut at kMaxPackString units (never inside a
 // surrogate pair); "" when there is none.
-std::string loadGameString(const ResourceModule& module, int number);
+std::string loadGameString(const ResourceModule& module, int number, std::uint16_t language = kLangEnUs);
 
 // UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
 std::string utf16ToUtf8(std::u16string_view text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <tuple>
 
 namespace ravel::pe {
@@ -226,6 +227,12 @@ bool ResourceModuleBuilder::claim(const ResId& type, std::uint16_t id, std::stri
 
 bool ResourceModuleBuilder::addString(std::uint32_t id, std::string_view utf8, std::string* why)
 {
+    return addStringIn(kLangEnUs, id, utf8, why);
+}
+
+bool ResourceModuleBuilder::addStringIn(std::uint16_t language, std::uint32_t id, std::string_view utf8,
+                                        std::string* why)
+{
     if (id > 0xFFFF) {
         if (why)
             *why = "string id above 65535";
@@ -237,7 +244,7 @@ bool ResourceModuleBuilder::addString(std::uint32_t id, std::string_view utf8, s
             *why = "string longer than 65535 characters";
         return false;
     }
-    if (!strings_.emplace(id, std::move(text)).second) {
+    if (!strings_[language].emplace(id, std::move(text)).second) {
         if (why)
             *why = "duplicate string " + std::to_string(id);
         return false;
@@ -310,27 +317,83 @@ bool ResourceModuleBuilder::addIconFile(std::uint16_t id, std::span<const std::u
     return true;
 }
 
+std::vector<ResourceToWrite> stringTableResources(const StringTables& tables)
+{
+    std::vector<ResourceToWrite> out;
+    for (const auto& [language, strings] : tables) {
+        std::map<std::uint32_t, std::vector<std::uint8_t>> blocks;
+        for (const auto& [id, text] : strings) {
+            const std::uint32_t block = id / 16 + 1;
+            if (block > 0xFFFF || blocks.count(block))
+                continue;
+            std::vector<std::uint8_t> data;
+            for (std::uint32_t i = 0; i < 16; ++i) {
+                auto it = strings.find((block - 1) * 16 + i);
+                const std::u16string empty;
+                const std::u16string& s = it == strings.end() ? empty : it->second;
+                putU16(data, static_cast<std::uint32_t>(std::min<std::size_t>(s.size(), 0xFFFF)));
+                for (std::size_t k = 0; k < s.size() && k < 0xFFFF; ++k)
+                    putU16(data, s[k]);
+            }
+            blocks.emplace(block, std::move(data));
+        }
+        for (auto& [block, data] : blocks)
+            out.push_back({ResId::fromNumber(RT_STRING), ResId::fromNumber(static_cast<std::uint16_t>(block)), language,
+                           std::move(data)});
+    }
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> withStringTables(const ResourceModule& module, const StringTables& tables,
+                                                          std::string* why)
+{
+    std::vector<ResourceToWrite> all;
+    std::set<std::string> seen;
+    auto key = [](const ResId& id) {
+        std::string k = id.display();
+        std::transform(k.begin(), k.end(), k.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+        return k;
+    };
+    // Resources may overlap in a hostile pack: copied apart they must still make a pack we read.
+    std::size_t total = 0;
+    auto tooLarge = [&] {
+        if (why)
+            *why = "the pack would be too large";
+        return std::nullopt;
+    };
+    for (const Resource& r : module.resources()) {
+        if (r.type.isNumber && r.type.number == RT_STRING)
+            continue;
+        total += r.size + 64;
+        if (total > kMaxModuleBytes / 2)
+            return tooLarge();
+        if (!seen.insert(key(r.type) + " " + key(r.name) + " " + std::to_string(r.language)).second) {
+            if (why)
+                *why = "two resources " + r.type.display() + " " + r.name.display() + " in one language";
+            return std::nullopt;
+        }
+        const auto data = module.data(r);
+        if (data.size() != r.size) {
+            if (why)
+                *why = "resource " + r.type.display() + " " + r.name.display() + " cannot be read";
+            return std::nullopt;
+        }
+        all.push_back({r.type, r.name, r.language, std::vector<std::uint8_t>(data.begin(), data.end())});
+    }
+    for (ResourceToWrite& s : stringTableResources(tables)) {
+        total += s.data.size() + 64;
+        if (total > kMaxModuleBytes / 2)
+            return tooLarge();
+        all.push_back(std::move(s));
+    }
+    return writeResourceModule(all);
+}
+
 std::vector<std::uint8_t> ResourceModuleBuilder::build() const
 {
     std::vector<ResourceToWrite> all = resources_;
-    std::map<std::uint32_t, std::vector<std::uint8_t>> blocks;
-    for (auto& [id, text] : strings_) {
-        std::uint32_t block = id / 16 + 1;
-        if (blocks.count(block))
-            continue;
-        std::vector<std::uint8_t> data;
-        for (std::uint32_t i = 0; i < 16; ++i) {
-            auto it = strings_.find((block - 1) * 16 + i);
-            const std::u16string empty;
-            const std::u16string& s = it == strings_.end() ? empty : it->second;
-            putU16(data, static_cast<std::uint32_t>(s.size()));
-            for (char16_t c : s)
-                putU16(data, c);
-        }
-        blocks.emplace(block, std::move(data));
-    }
-    for (auto& [block, data] : blocks)
-        all.push_back({ResId::fromNumber(RT_STRING), ResId::fromNumber(static_cast<std::uint16_t>(block)), kLangEnUs, data});
+    for (ResourceToWrite& s : stringTableResources(strings_))
+        all.push_back(std::move(s));
     return writeResourceModule(all);
 }
 

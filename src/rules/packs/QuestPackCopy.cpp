@@ -29,24 +29,28 @@ std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::Resource
     for (const pe::Resource& r : model.resources()) {
         if (!r.name.isNumber)
             return fail("the model pack holds a named resource");
-        if (r.type.isNumber && r.type.number == pe::RT_STRING) {
-            for (std::uint32_t i = 0; i < 16 && r.name.number > 0; ++i) {
-                const std::uint32_t id = (r.name.number - 1u) * 16u + i;
-                if (id == static_cast<std::uint32_t>(kPuzzleListString) || id == static_cast<std::uint32_t>(kTitleString))
-                    continue;
-                if (auto text = pe::loadString(model, id))
-                    if (!builder.addString(id, pe::utf16ToUtf8(*text), &reason))
-                        return fail(reason);
-            }
+        if (r.type.isNumber && r.type.number == pe::RT_STRING)
             continue;
-        }
         const auto data = model.data(r);
         if (!builder.addRaw(r.type, r.name.number, std::vector<std::uint8_t>(data.begin(), data.end()), &reason))
             return fail(reason);
     }
-    builder.addString(static_cast<std::uint32_t>(kPuzzleListString), list);
-    if (!builder.addString(static_cast<std::uint32_t>(kTitleString), title, &reason))
-        return fail(reason);
+    // Every language of the model keeps its strings, with the new list and title in each.
+    auto tables = pe::readStringTables(model);
+    if (!tables)
+        return fail("the model pack's strings cannot be read");
+    if (tables->empty())
+        (*tables)[pe::kLangEnUs];
+    for (auto& [language, strings] : *tables) {
+        strings.erase(static_cast<std::uint32_t>(kPuzzleListString));
+        strings.erase(static_cast<std::uint32_t>(kTitleString));
+        for (const auto& [id, text] : strings)
+            if (!builder.addStringIn(language, id, pe::utf16ToUtf8(text), &reason))
+                return fail(reason);
+        builder.addStringIn(language, static_cast<std::uint32_t>(kPuzzleListString), list);
+        if (!builder.addStringIn(language, static_cast<std::uint32_t>(kTitleString), title, &reason))
+            return fail(reason);
+    }
     return builder.build();
 }
 
