@@ -7,7 +7,8 @@ namespace ravel::packs {
 
 std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::ResourceModule& model,
                                                               const std::vector<PuzzleRecord>& puzzles,
-                                                              std::string_view title, std::string* why)
+                                                              std::string_view title, std::string* why,
+                                                              const std::map<std::uint32_t, std::string>& moreStrings)
 {
     auto fail = [&](std::string reason) -> std::optional<std::vector<std::uint8_t>> {
         if (why)
@@ -32,7 +33,8 @@ std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::Resource
         if (r.type.isNumber && r.type.number == pe::RT_STRING) {
             for (std::uint32_t i = 0; i < 16 && r.name.number > 0; ++i) {
                 const std::uint32_t id = (r.name.number - 1u) * 16u + i;
-                if (id == static_cast<std::uint32_t>(kPuzzleListString) || id == static_cast<std::uint32_t>(kTitleString))
+                if (id == static_cast<std::uint32_t>(kPuzzleListString) || id == static_cast<std::uint32_t>(kTitleString) ||
+                    moreStrings.count(id))
                     continue;
                 if (auto text = pe::loadString(model, id))
                     if (!builder.addString(id, pe::utf16ToUtf8(*text), &reason))
@@ -45,6 +47,9 @@ std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::Resource
             return fail(reason);
     }
     builder.addString(static_cast<std::uint32_t>(kPuzzleListString), list);
+    for (const auto& [id, text] : moreStrings)
+        if (!builder.addString(id, text, &reason))
+            return fail(reason);
     if (!builder.addString(static_cast<std::uint32_t>(kTitleString), title, &reason))
         return fail(reason);
     return builder.build();
