@@ -45,7 +45,7 @@ MyPuzzlesPanel::MyPuzzlesPanel(GameModel& game, Dialogs& dialogs, PuzzleEditorWi
     list_->setMinimumHeight(90);
     state_ = new QLabel(this);
     state_->setObjectName("myPuzzleState");
-    state_->setWordWrap(true);
+    state_->setMinimumHeight(state_->fontMetrics().height());
     rename_ = button(tr("Rena&me"), tr("Rename the puzzle"), "myPuzzleRename");
     up_ = button(tr("Move U&p"), tr("Move the puzzle up"), "myPuzzleUp");
     down_ = button(tr("Move Do&wn"), tr("Move the puzzle down"), "myPuzzleDown");

@@ -142,6 +142,8 @@ PuzzleEditorWindow::PuzzleEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     note_ = new QLabel(this);
     note_->setObjectName("editorNote");
     note_->setAccessibleName(tr("Note"));
+    // Its line is kept while empty, so a note never pushes the window's parts over the board.
+    note_->setMinimumHeight(note_->fontMetrics().height());
     code_ = new QLineEdit(this);
     code_->setReadOnly(true);
     code_->setObjectName("editorCode");
@@ -190,9 +192,8 @@ PuzzleEditorWindow::PuzzleEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     codeRow->addWidget(code_);
     codeRow->addWidget(copy_);
     auto* all = new QVBoxLayout(this);
-    // The window grows with what is added below the board; the board never shrinks under it.
+    // The window grows with what is added below the board, so nothing is laid over the board.
     all->setSizeConstraint(QLayout::SetMinimumSize);
-    board_->setMinimumSize(board_->sizeHint());
     all->addLayout(top);
     all->addWidget(verdictLabel_);
     all->addWidget(note_);
