@@ -1,10 +1,16 @@
 // The editor's share of one edit on the window's thread: the edit, and the verdict's update,
 // which solves at once within its budget of positions and leaves the rest to its worker.
 // Boards of 20 blocks: a tight one the solver answers in a few thousand positions, and one of
-// single cells with millions, where the update stops at its budget.
+// single cells with millions, where the update stops at its budget. Besides the mean, each run
+// reports its longest single edit (longest_us, wall; longest_cpu_us, the thread's own CPU time),
+// the window's worst hold.
 #include "rules/puzzle/EditorVerdict.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 
 using namespace ravel;
 
@@ -46,11 +52,27 @@ void BM_EditorEdit(benchmark::State& state)
         return;
     }
     bool there = false;
+    // The longest single edit is what a player would feel: a frame is 16.7 ms.
+    // On a busy machine the wall clock also counts the time others had the core; the thread's own
+    // CPU time is the edit's work alone.
+    std::chrono::steady_clock::duration longest{};
+    double longestCpu = 0;
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuNow();
         e.move(last, there ? from : to);
         there = !there;
         benchmark::DoNotOptimize(verdict.update(e));
+        longestCpu = std::max(longestCpu, cpuNow() - c0);
+        longest = std::max(longest, std::chrono::steady_clock::now() - t0);
     }
+    state.counters["longest_us"] = std::chrono::duration<double, std::micro>(longest).count();
+    state.counters["longest_cpu_us"] = longestCpu;
     state.SetLabel(verdict.current().kind == VerdictKind::Solving ? "worker" : "at once");
 }
 BENCHMARK(BM_EditorEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,11 @@
 // Resource packs: headers and resource tree, strings, bitmaps, icon groups, the picture stream,
 // picture sizes from headers and the check of 2x twins, from any bytes. An input that starts
-// with "lt" is also read as a picture stream.
+// with "lt" is also read as a picture stream. Every input is also read as the player's own pack.
 #include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeImages.h"
 #include "rules/packs/PeResources.h"
 #include "rules/packs/PeWriter.h"
+#include "rules/quests/MyPuzzles.h"
 #include "platform/packs/cIstream.h"
 #include "platform/packs/cResDll.h"
 
@@ -72,6 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dibSize(bytes);
     auto module = ResourceModule::fromBytes(std::move(bytes));
     compareWithReadWhereAsked(original, module ? &*module : nullptr);
+    // The same bytes as the player's own quest pack: read whole, or damaged with a reason.
+    const MyPuzzlesRead mine = readMyPuzzlesBytes(original);
+    if ((mine.state == MyPuzzles::State::Ok) == mine.puzzles.empty() ||
+        (mine.state != MyPuzzles::State::Ok && mine.why.empty()))
+        std::abort();
+    for (const MyPuzzle& p : mine.puzzles)
+        if (p.name.empty() || p.name.size() > 4 * kMaxMyPuzzleNameChars)
+            std::abort();
     if (!module)
         return 0;
     doubleSizeProblems(*module);

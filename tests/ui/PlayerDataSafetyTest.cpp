@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -342,4 +343,42 @@ TEST(SingleInstance, SecondCopyRaisesTheFirstAndAStaleLockIsTakenOver)
         << child << "\nravel_ui_tests\n" << QSysInfo::machineHostName().toStdString() << "\n";
     SingleInstance again(dir.path());
     EXPECT_EQ(again.acquire(), SingleInstance::Outcome::First);
+}
+
+TEST(SingleInstance, ASecondCopyHandsItsCodeToTheFirstAndNothingLargeGetsThrough)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SingleInstance first(dir.path());
+    ASSERT_EQ(first.acquire(), SingleInstance::Outcome::First);
+    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    QSignalSpy codes(&first, &SingleInstance::codeRequested);
+    SingleInstance second(dir.path());
+    ASSERT_EQ(second.acquire(), SingleInstance::Outcome::AlreadyRunning);
+
+    // A link's text arrives as it was given; it is checked by the game, not here.
+    EXPECT_TRUE(second.askRunningCopyToShow(2000, "ravelnook:00G693D"));
+    ASSERT_TRUE(codes.wait(2000));
+    EXPECT_EQ(codes.takeFirst().at(0).toString(), "ravelnook:00G693D");
+    EXPECT_EQ(shown.count(), 1);
+
+    // Too long to be a code, or breaking the message's lines: the window shows, no code follows.
+    for (const QString& text : {QString(SingleInstance::kMaxCodeBytes + 1, QChar('A')), QString("AB\ncode CD")}) {
+        shown.clear();
+        EXPECT_TRUE(second.askRunningCopyToShow(2000, text));
+        EXPECT_TRUE(shown.wait(2000));
+        QTest::qWait(50);
+        EXPECT_EQ(codes.count(), 0);
+    }
+
+    // Another program on the socket sending a flood: the copy reads up to its cap and no code.
+    QLocalSocket flood;
+    flood.connectToServer(first.serverName());
+    ASSERT_TRUE(flood.waitForConnected(2000));
+    flood.write("show\ncode " + QByteArray(1 << 20, 'A'));
+    flood.waitForBytesWritten(2000);
+    QTest::qWait(100);
+    flood.disconnectFromServer();
+    QTest::qWait(100);
+    EXPECT_EQ(codes.count(), 0);
 }

@@ -4,10 +4,15 @@
 
 #include "rules/puzzle/ShareCode.h"
 #include "ui/editor/EditorBoardWidget.h"
+#include "ui/editor/MyPuzzlesPanel.h"
 #include "ui/editor/PuzzleEditorWindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 using namespace ravel;
@@ -154,4 +159,124 @@ TEST_F(GameTest, TheMainMenuAndTheQuestListOpenTheEditor)
     button->click();
     ASSERT_TRUE(form->puzzleEditorWindow());
     EXPECT_TRUE(form->puzzleEditorWindow()->isVisible());
+}
+
+TEST_F(GameTest, SavedFromTheEditorIntoMyPuzzlesAndPlayedFromTheQuestList)
+{
+    questPack(1, {"1,1,17,20-15"});
+    start();
+    game().ButStartGame_Click();
+    game().ButHelpPlay_Click();
+    find<QPushButton>("ButMakePuzzle")->click();
+    PuzzleEditorWindow* w = form->puzzleEditorWindow();
+    ASSERT_TRUE(w && w->myPuzzles());
+    auto* save = w->findChild<QPushButton*>("myPuzzleSave");
+    auto* list = w->myPuzzles()->list();
+    EXPECT_FALSE(save->isEnabled()); // nothing to save yet
+
+    // A puzzle pasted onto the board, named and saved: the quest list gains My Puzzles.
+    const auto code = shareCode(parseRecord("2,1,17,20-15").value());
+    w->pasteField()->setText(QString::fromStdString(*code));
+    w->openCode();
+    settledVerdict(*w);
+    ASSERT_TRUE(save->isEnabled());
+    w->myPuzzles()->nameField()->setText("First one");
+    save->click();
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->item(0)->text().contains("First one"));
+    EXPECT_EQ(game().questList().count, 2);
+    EXPECT_TRUE(game().questBoxShown(2));
+
+    // Played and recorded like any quest.
+    game().QuestBox_Click(2);
+    game().step_Click(1);
+    finishBuildUp();
+    game().pickUp(Axis::Horizontal, 1);
+    game().slideHeld(Axis::Horizontal, 1, 1);
+    game().putDown(Axis::Horizontal, 1, false);
+    EXPECT_TRUE(game().board().winShown);
+    EXPECT_NE(readData("player.dat").find("Q2-1;"), std::string::npos);
+
+    // Edited again and saved over it, after a Yes: its record goes.
+    list->setCurrentRow(0);
+    w->findChild<QPushButton*>("myPuzzleEdit")->click();
+    EXPECT_EQ(w->myPuzzles()->editing(), 1);
+    w->findChild<QSpinBox*>("editorBoardNumber")->setValue(5);
+    settledVerdict(*w);
+    dialogs.answers = {true};
+    save->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(game().myPuzzles().puzzles().at(0).record.boardNumber, 5);
+    EXPECT_EQ(readData("player.dat").find("Q2-1;"), std::string::npos);
+
+    // Deleted only after a Yes.
+    dialogs.answers = {false};
+    w->findChild<QPushButton*>("myPuzzleDelete")->click();
+    EXPECT_EQ(list->count(), 1);
+    dialogs.answers = {true};
+    w->findChild<QPushButton*>("myPuzzleDelete")->click();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(game().questList().count, 1);
+}
+
+TEST_F(GameTest, ADamagedMyPuzzlesIsReportedAndSetAsideOnlyWhenThePlayerSaysSo)
+{
+    questPack(1, {"1,1,17,20-15"});
+    writeData(kMyPuzzlesFile, "not a pack");
+    start();
+    form->findChild<QAction*>("makePuzzleMenu")->trigger();
+    PuzzleEditorWindow* w = form->puzzleEditorWindow();
+    ASSERT_TRUE(w && w->myPuzzles());
+    EXPECT_FALSE(w->findChild<QLabel*>("myPuzzleState")->text().isEmpty());
+    w->pasteField()->setText(QString::fromStdString(*shareCode(parseRecord("2,1,17,20-15").value())));
+    w->openCode();
+    settledVerdict(*w);
+    auto* save = w->findChild<QPushButton*>("myPuzzleSave");
+    dialogs.answers = {false};
+    save->click();
+    EXPECT_EQ(readData(kMyPuzzlesFile), "not a pack");
+    EXPECT_EQ(w->myPuzzles()->list()->count(), 0);
+    dialogs.answers = {true};
+    save->click();
+    EXPECT_EQ(readData(std::string(kMyPuzzlesFile) + ".damaged"), "not a pack");
+    EXPECT_EQ(w->myPuzzles()->list()->count(), 1);
+}
+
+TEST(PuzzleEditorWindow, MakeItHarderSearchesOffTheWindowAndOffersTheDeepestBoard)
+{
+    PuzzleEditorWindow w;
+    w.show();
+    w.setHarderSeconds(1.0);
+    auto* harder = w.findChild<QPushButton*>("editorHarder");
+    auto* cancel = w.findChild<QPushButton*>("editorHarderCancel");
+    ASSERT_TRUE(harder && cancel);
+    EXPECT_FALSE(harder->isEnabled()); // an empty board: nothing to search from
+    w.makeHarder();
+    EXPECT_FALSE(w.harderSearch().running());
+    EXPECT_FALSE(w.note()->text().isEmpty());
+
+    w.loadPuzzle(parseRecord("3,2,17,20-12,13-2").value());
+    EXPECT_EQ(settledVerdict(w), "Solvable in 2 moves");
+    harder->click();
+    EXPECT_TRUE(w.harderProgress()->isVisible());
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_FALSE(harder->isEnabled());
+    // The window goes on answering while it searches.
+    QTRY_VERIFY_WITH_TIMEOUT(!w.harderProgress()->isVisible(), 20000);
+    EXPECT_TRUE(harder->isEnabled());
+    const QString found = settledVerdict(w);
+    EXPECT_NE(found, "Solvable in 2 moves");
+    EXPECT_TRUE(found.startsWith("Solvable in")) << found.toStdString();
+    EXPECT_EQ(w.editor().boardNumber(), 3);
+    // Undo brings the player's own board back.
+    w.undo();
+    EXPECT_EQ(settledVerdict(w), "Solvable in 2 moves");
+
+    // Cancelled: the board stays as it is.
+    w.setHarderSeconds(60);
+    harder->click();
+    cancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.harderProgress()->isVisible(), 20000);
+    EXPECT_EQ(w.editor().blocks().size(), 2u);
 }

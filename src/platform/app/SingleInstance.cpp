@@ -7,8 +7,10 @@
 #include <QLocalSocket>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -65,9 +67,25 @@ SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = server_.nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (s->readAll().contains("show"))
+            // "show\n", then maybe "code <text>\n": the code is read once the other copy hangs up,
+            // and only up to a small cap, so no sender can make this copy hold much.
+            auto received = std::make_shared<QByteArray>();
+            connect(s, &QLocalSocket::readyRead, this, [this, s, received] {
+                const bool shown = received->contains("show");
+                const qsizetype room = std::max<qsizetype>(0, kMaxCodeBytes + 16 - received->size());
+                received->append(s->read(room));
+                s->readAll(); // past the cap: dropped
+                if (!shown && received->contains("show"))
                     emit showRequested();
+            });
+            connect(s, &QLocalSocket::disconnected, this, [this, received] {
+                const qsizetype at = received->indexOf("\ncode ");
+                if (at < 0)
+                    return;
+                const qsizetype end = received->indexOf('\n', at + 6);
+                if (end < 0)
+                    return; // cut at the cap, or never finished
+                emit codeRequested(QString::fromUtf8(received->mid(at + 6, end - at - 6)));
             });
         }
     });
@@ -152,13 +170,17 @@ void SingleInstance::listen()
     server_.listen(serverName_);
 }
 
-bool SingleInstance::askRunningCopyToShow(int timeoutMs)
+bool SingleInstance::askRunningCopyToShow(int timeoutMs, const QString& code)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(kShow);
+    QByteArray message(kShow);
+    const QByteArray text = code.toUtf8();
+    if (!text.isEmpty() && text.size() <= kMaxCodeBytes && !text.contains('\n'))
+        message += "code " + text + "\n";
+    socket.write(message);
     const bool sent = socket.waitForBytesWritten(timeoutMs);
     socket.disconnectFromServer();
     return sent;

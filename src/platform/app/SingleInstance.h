@@ -31,8 +31,11 @@ public:
     // Something the player should hear about the lock (a folder or FIFO at its path, a lock that
     // could not be had); empty when all is well.
     QString problem() const { return problem_; }
-    // From a second copy: asks the running one to show its window. False when it did not answer.
-    bool askRunningCopyToShow(int timeoutMs = 2000);
+    // From a second copy: asks the running one to show its window, and to open `code` (a puzzle's
+    // share code from the command line or a link) when one is given. False when it did not answer.
+    bool askRunningCopyToShow(int timeoutMs = 2000, const QString& code = {});
+    // The longest code text handed over; anything longer is not passed on.
+    static constexpr int kMaxCodeBytes = 512;
 
     QString lockPath() const { return lockPath_; }
     QString serverName() const { return serverName_; }
@@ -40,6 +43,8 @@ public:
 signals:
     // A second copy was started on the same folder.
     void showRequested();
+    // A second copy handed over a code to open (data only: the receiver checks it in full).
+    void codeRequested(const QString& code);
 
 private:
     void listen();

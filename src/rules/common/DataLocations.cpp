@@ -1,6 +1,7 @@
 #include "rules/common/DataLocations.h"
 
 #include "rules/common/TextFile.h"
+#include "rules/quests/MyPuzzles.h"
 #include "rules/quests/QuestMap.h"
 
 #include <filesystem>
@@ -62,22 +63,46 @@ UserEnvironment UserEnvironment::fromProcess()
     return env;
 }
 
+namespace {
+
+std::optional<std::string> numberedPack(const DataLocations& d, int n)
+{
+    if (auto p = findFileNoCase(d.playerDir, questPackOpenName(n)))
+        return p;
+    if (d.playerDir != d.contentDir)
+        return findFileNoCase(d.contentDir, questPackOpenName(n));
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::string> DataLocations::questPackPath(int n) const
 {
-    if (auto p = findFileNoCase(playerDir, questPackOpenName(n)))
+    if (auto p = numberedPack(*this, n))
         return p;
-    if (playerDir != contentDir)
-        return findFileNoCase(contentDir, questPackOpenName(n));
+    // The player's own puzzles follow the last numbered quest.
+    if (n > 0 && fileExists(myPuzzlesPath()) && numberedQuestPacks() == n - 1)
+        return myPuzzlesPath();
     return std::nullopt;
+}
+
+int DataLocations::numberedQuestPacks() const
+{
+    int n = 0;
+    // A 16-bit count in the game's design; no real folder comes near it.
+    while (n < 32766 && numberedPack(*this, n + 1))
+        ++n;
+    return n;
 }
 
 int DataLocations::countQuestPacks() const
 {
-    int n = 0;
-    // A 16-bit count in the game's design; no real folder comes near it.
-    while (n < 32767 && questPackPath(n + 1))
-        ++n;
-    return n;
+    return numberedQuestPacks() + (fileExists(myPuzzlesPath()) ? 1 : 0);
+}
+
+std::string DataLocations::myPuzzlesPath() const
+{
+    return playerFile(kMyPuzzlesFile);
 }
 
 DataLocations DataLocations::portableIn(const std::string& programDir)

@@ -36,8 +36,13 @@ struct DataLocations {
     // Quest pack n, the player's folder first, then the shipped one; names are matched
     // without regard to case, so "Q_n.pyx" and "q_n.pyx" reach the same file.
     std::optional<std::string> questPackPath(int n) const;
-    // Packs numbered 1, 2, ... across both folders, up to the first n found in neither.
+    // Packs numbered 1, 2, ... across both folders, up to the first n found in neither; then the
+    // player's own pack (My Puzzles) when there is one.
     int countQuestPacks() const;
+    // The numbered packs alone; the player's own pack is quest numberedQuestPacks() + 1.
+    int numberedQuestPacks() const;
+    // Where the player's own pack is kept (there or not).
+    std::string myPuzzlesPath() const;
 
     // Everything in programDir/data and the readme beside the program.
     static DataLocations portableIn(const std::string& programDir);

@@ -122,6 +122,15 @@ WinResult ExplorerBook::win(int quest, int puzzle, int seconds, int moves, const
     return r;
 }
 
+void ExplorerBook::renumberPuzzles(int quest, const std::vector<int>& renumbering)
+{
+    bool changed = false;
+    for (std::size_t i = 0; i + 1 < lines_.size(); ++i)
+        changed = renumberEntries(lines_[i], quest, renumbering) || changed;
+    if (changed)
+        save(PlayerChange::renumbered(quest, renumbering));
+}
+
 void ExplorerBook::saveSettings(std::string line)
 {
     files_->saveSettings(std::move(line));

@@ -52,6 +52,8 @@ public:
     // A solve of quest/puzzle: records (unless after a hint) and progress, saved when they changed.
     WinResult win(int quest, int puzzle, int seconds, int moves, const PuzzleBest& best, bool withHint);
     // The settings line for help.dat, line end included.
+    // A quest's puzzles were reordered, deleted or changed: every Explorer's entries follow them.
+    void renumberPuzzles(int quest, const std::vector<int>& renumbering);
     void saveSettings(std::string line);
     // A small file of the player's folder, saved in order with the others (PlayerFiles::saveFile).
     void saveFile(std::string name, std::string bytes, std::string what);

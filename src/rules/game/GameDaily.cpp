@@ -124,8 +124,9 @@ void GameModel::startDaily(const CivilDate& date)
     playingDaily_ = true;
     dailyDate_ = date;
     currentQuest_ = 0;
-    // The last quest's pack dresses the board: its backgrounds and its blocks' pictures.
-    packs_.open(questList_.count);
+    // The last shipped quest's pack dresses the board: its backgrounds and its blocks' pictures.
+    const int numbered = services_.locations.numberedQuestPacks();
+    packs_.open(numbered > 0 ? numbered : questList_.count);
     puzzleRecords_ = {formatRecord(dailySet_->puzzleFor(dailyDate_))};
     puzzles_ = {readQuestPuzzle(puzzleRecords_.front())};
     panels_.questList = false;

@@ -20,6 +20,7 @@
 #include "rules/game/Statistics.h"
 #include "rules/puzzle/Hint.h"
 #include "rules/puzzle/PuzzleSession.h"
+#include "rules/quests/MyPuzzles.h"
 
 #include <atomic>
 #include <functional>
@@ -263,7 +264,24 @@ public:
     // their tally and every quest's pack
     Statistics statistics();
 
+    // ---- My Puzzles, the player's own quest after the shipped ones (GameMyPuzzles.cpp)
+    // The pack as read when first asked for (again after reloadMyPuzzles).
+    const MyPuzzles& myPuzzles();
+    void reloadMyPuzzles();
+    // Its quest number (there or not yet).
+    int myPuzzlesQuest() const { return services_.locations.numberedQuestPacks() + 1; }
+    // Each writes the pack, then moves every Explorer's records along with the puzzles (the
+    // edited puzzle's records go) and shows the quest list anew. A refusal changed nothing; a
+    // damaged pack refuses every change until setAsideMyPuzzles.
+    MyPuzzles::Refusal addMyPuzzle(const PuzzleRecord& record, const std::string& name);
+    MyPuzzles::Refusal replaceMyPuzzle(int n, const PuzzleRecord& record);
+    MyPuzzles::Refusal renameMyPuzzle(int n, const std::string& name);
+    MyPuzzles::Refusal moveMyPuzzle(int n, int to);
+    MyPuzzles::Refusal deleteMyPuzzle(int n);
+    bool setAsideMyPuzzles();
+
 private:
+    MyPuzzles::Refusal afterMyPuzzles(MyPuzzles::Refusal r, const PuzzleRenumbering& renumbering);
     void loadDailyList();
     void refreshDaily();
     WinResult dailyWin();
@@ -346,6 +364,7 @@ private:
     CivilDate dailyDate_;
     // Each Explorer's calendar once read: what the game holds is the truth, its saves go in order.
     std::map<std::string, DailyCalendar> calendars_;
+    std::unique_ptr<MyPuzzles> myPuzzles_;
 };
 
 } // namespace ravel

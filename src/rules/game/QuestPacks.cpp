@@ -15,6 +15,16 @@ std::string QuestPacks::basePackPath() const
     return locations_.contentFile(packs::kBasePackFile);
 }
 
+void QuestPacks::forget(int quest)
+{
+    titles_.erase(quest);
+    banners_.erase(quest);
+    if (open_ == quest) {
+        read_ = false;
+        module_.reset();
+    }
+}
+
 void QuestPacks::open(int quest)
 {
     open_ = quest;

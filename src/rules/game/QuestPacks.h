@@ -25,6 +25,8 @@ public:
     int openQuest() const { return open_; }
     // Replaces the pack the reader holds; it is read anew when next asked for something.
     void open(int quest);
+    // Quest n's pack was written anew: what was kept of it is read again when next asked for.
+    void forget(int quest);
     // A string of the open pack, as the game reads it; "" when there is none.
     std::string string(int number) const;
     // Whether the open pack holds a picture file under that number whose header reads.

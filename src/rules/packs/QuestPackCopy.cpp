@@ -7,7 +7,8 @@ namespace ravel::packs {
 
 std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::ResourceModule& model,
                                                               const std::vector<PuzzleRecord>& puzzles,
-                                                              std::string_view title, std::string* why)
+                                                              std::string_view title, std::string* why,
+                                                              const std::map<std::uint32_t, std::string>& moreStrings)
 {
     auto fail = [&](std::string reason) -> std::optional<std::vector<std::uint8_t>> {
         if (why)
@@ -35,7 +36,8 @@ std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::Resource
         if (!builder.addRaw(r.type, r.name.number, std::vector<std::uint8_t>(data.begin(), data.end()), &reason))
             return fail(reason);
     }
-    // Every language of the model keeps its strings, with the new list and title in each.
+    // Every language of the model keeps its strings, with the new list, the extra strings (the
+    // player's own names, in no language of their own) and the title in each.
     auto tables = pe::readStringTables(model);
     if (!tables)
         return fail("the model pack's strings cannot be read");
@@ -44,10 +46,15 @@ std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::Resource
     for (auto& [language, strings] : *tables) {
         strings.erase(static_cast<std::uint32_t>(kPuzzleListString));
         strings.erase(static_cast<std::uint32_t>(kTitleString));
+        for (const auto& [id, text] : moreStrings)
+            strings.erase(id);
         for (const auto& [id, text] : strings)
             if (!builder.addStringIn(language, id, pe::utf16ToUtf8(text), &reason))
                 return fail(reason);
         builder.addStringIn(language, static_cast<std::uint32_t>(kPuzzleListString), list);
+        for (const auto& [id, text] : moreStrings)
+            if (!builder.addStringIn(language, id, text, &reason))
+                return fail(reason);
         if (!builder.addStringIn(language, static_cast<std::uint32_t>(kTitleString), title, &reason))
             return fail(reason);
     }

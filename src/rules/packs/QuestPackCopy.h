@@ -5,6 +5,7 @@
 #include "rules/puzzle/BoardModel.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,11 @@
 namespace ravel::packs {
 
 // The bytes of the new pack, or nothing and why: no puzzle, a puzzle list the game would cut,
-// or a resource of the model pack that cannot be copied (a named one).
+// or a resource of the model pack that cannot be copied (a named one). `moreStrings` are added
+// to the pack's strings, in place of the model's of the same number.
 std::optional<std::vector<std::uint8_t>> questPackWithPuzzles(const pe::ResourceModule& model,
                                                               const std::vector<PuzzleRecord>& puzzles,
-                                                              std::string_view title, std::string* why = nullptr);
+                                                              std::string_view title, std::string* why = nullptr,
+                                                              const std::map<std::uint32_t, std::string>& moreStrings = {});
 
 } // namespace ravel::packs

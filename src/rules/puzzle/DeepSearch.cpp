@@ -650,7 +650,7 @@ DeepSearchResult deepSearch(const DeepSearchOptions& o)
     for (;; ++round) {
         if (o.rounds > 0 && round >= o.rounds)
             break;
-        if (o.seconds > 0 && elapsed() >= o.seconds)
+        if ((o.seconds > 0 && elapsed() >= o.seconds) || (o.cancel && o.cancel->load()))
             break;
         // The jobs of a round depend only on what earlier rounds kept.
         std::vector<Job> jobs;
@@ -713,7 +713,7 @@ DeepSearchResult deepSearch(const DeepSearchOptions& o)
             pool_threads.emplace_back(work, std::ref(*engines[size_t(t)]));
         while (doneJobs.load() < jobs.size() && !abort.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (o.seconds > 0 && elapsed() >= o.seconds)
+            if ((o.seconds > 0 && elapsed() >= o.seconds) || (o.cancel && o.cancel->load()))
                 abort.store(true);
             if (elapsed() - lastReport >= 1.0)
                 report(round);

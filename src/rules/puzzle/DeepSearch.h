@@ -7,6 +7,7 @@
 // options and the number of rounds, not on the threads or the speed of the machine.
 #include "rules/puzzle/BoardModel.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,8 @@ struct DeepSearchOptions {
     int jobsPerRound = 16;
     std::vector<PuzzleRecord> from; // known deep positions to climb from
     std::function<void(const DeepSearchProgress&)> progress; // called about once a second
+    // Set from another thread to stop early; what earlier rounds found is still given.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct DeepSearchResult {

@@ -45,6 +45,62 @@ PlayerChange PlayerChange::winWithHint(std::string explorer, int quest, int puzz
     return c;
 }
 
+PlayerChange PlayerChange::renumbered(int quest, std::vector<int> renumbering)
+{
+    PlayerChange c;
+    c.kind = Kind::Renumber;
+    c.quest = quest;
+    c.renumbering = std::move(renumbering);
+    return c;
+}
+
+bool renumberEntries(std::string& line, int quest, const std::vector<int>& renumbering)
+{
+    const std::string prefix = "Q" + std::to_string(quest) + "-";
+    const std::size_t nameEnd = line.find(',');
+    if (nameEnd == std::string::npos)
+        return false;
+    std::string out = line.substr(0, nameEnd + 1);
+    bool changed = false;
+    std::size_t at = nameEnd + 1;
+    while (at < line.size()) {
+        std::size_t end = line.find(',', at);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = line.size();
+        std::string_view entry(line.data() + at, end - at);
+        std::string kept(entry);
+        if (entry.substr(0, prefix.size()) == prefix) {
+            const std::string_view rest = entry.substr(prefix.size());
+            const std::size_t digits = std::min(rest.find(';'), rest.size());
+            const std::string_view number = rest.substr(0, digits);
+            const bool plain = !number.empty() && number.size() <= 5 &&
+                               std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (plain) {
+                const int p = std::atoi(std::string(number).c_str());
+                const int to = p >= 1 && p <= static_cast<int>(renumbering.size())
+                                   ? renumbering[static_cast<std::size_t>(p - 1)]
+                                   : 0;
+                if (to != p) {
+                    changed = true;
+                    if (to <= 0) {
+                        at = last ? end : end + 1;
+                        continue;
+                    }
+                    kept = prefix + std::to_string(to) + std::string(rest.substr(digits));
+                }
+            }
+        }
+        out += kept;
+        if (!last)
+            out += ',';
+        at = last ? end : end + 1;
+    }
+    if (changed)
+        line = std::move(out);
+    return changed;
+}
+
 PlayerChange PlayerChange::at(int atIndex, std::string lineBefore) &&
 {
     index = atIndex;
@@ -132,6 +188,10 @@ void applyChange(std::vector<std::string>& lines, const PlayerChange& c)
         }
         break;
     }
+    case PlayerChange::Kind::Renumber:
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            renumberEntries(lines[i], c.quest, c.renumbering);
+        break;
     }
 }
 

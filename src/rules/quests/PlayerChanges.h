@@ -8,7 +8,7 @@
 namespace ravel {
 
 struct PlayerChange {
-    enum class Kind { Create, Delete, Win };
+    enum class Kind { Create, Delete, Win, Renumber };
     Kind kind = Kind::Create;
     std::string name; // Create, Delete: the Explorer; Win: the Explorer who won, "" for "None"
     int quest = 0;
@@ -20,11 +20,15 @@ struct PlayerChange {
     // held just before the change (Delete, Win). -1 and "" when not known.
     int index = -1;
     std::string line;
+    // Renumber: puzzle p of `quest` becomes puzzle renumbering[p - 1]; 0 drops its entries.
+    std::vector<int> renumbering;
 
     static PlayerChange create(std::string name);
     static PlayerChange remove(std::string name);
     static PlayerChange win(std::string explorer, int quest, int puzzle, int seconds, int moves);
     static PlayerChange winWithHint(std::string explorer, int quest, int puzzle);
+    // A quest whose puzzles were reordered, deleted or changed: every Explorer's entries follow.
+    static PlayerChange renumbered(int quest, std::vector<int> renumbering);
     // The same change, naming the Explorer by position and line as well.
     PlayerChange at(int atIndex, std::string lineBefore) &&;
 };
@@ -43,8 +47,14 @@ int explorerIndex(const std::vector<std::string>& playerLines, std::string_view 
 // - Win keeps the better time and the fewer moves of the record entry (adding one when the records
 //   line has no well-formed entry for the puzzle; neither after a hint) and adds the progress entry
 //   to the Explorer's line (found by findExplorer); nothing when that Explorer is gone.
+// - Renumber rewrites the quest's progress and record entries on every line (renumberEntries).
 // Every other line stays byte for byte as it was.
 void applyChange(std::vector<std::string>& playerLines, const PlayerChange& change);
+
+// The entries of one line ("Q<quest>-<p>," and "Q<quest>-<p>;time;moves,") after puzzle p became
+// renumbering[p - 1] (dropped at 0 or past the end of the list); the name before the first ","
+// and every other entry stay as they were. True when the line changed.
+bool renumberEntries(std::string& line, int quest, const std::vector<int>& renumbering);
 
 } // namespace ravel
 

@@ -52,6 +52,10 @@ std::vector<LineEdit> editsOf(const PlayerChange& c, const std::vector<std::stri
         if (fits(c.index))
             edits.push_back({LineEdit::Op::Set, static_cast<std::size_t>(c.index), after[static_cast<std::size_t>(c.index)]});
         break;
+    case PlayerChange::Kind::Renumber:
+        for (std::size_t i = 0; i + 1 < after.size(); ++i)
+            edits.push_back({LineEdit::Op::Set, i, after[i]});
+        break;
     }
     return edits;
 }

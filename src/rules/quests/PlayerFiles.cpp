@@ -22,6 +22,8 @@ std::string describeChange(const PlayerChange& c)
     case PlayerChange::Kind::Win:
         return (c.name.empty() ? "a solve of " + puzzle : c.name + "'s solve of " + puzzle) +
                (c.record ? " and its record" : "");
+    case PlayerChange::Kind::Renumber:
+        return "the new order of quest " + std::to_string(c.quest) + "'s records";
     }
     return {};
 }

@@ -232,6 +232,7 @@ void Form1::createMenus()
     change->setObjectName("mainmenu1");
     mainMenu->addAction(tr("Make a Puzzle\u2026"), this, [this] { openPuzzleEditor(); })->setObjectName("makePuzzleMenu");
     QAction* line = mainMenu->addSeparator();
+    addShareCodeMenus(mainMenu, line);
     QAction* quit = mainMenu->addAction("Quit", this, [this] { mainmenu_Click(3); });
     quit->setObjectName("mainmenu3");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

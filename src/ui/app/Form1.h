@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 
 namespace ravel {
 
@@ -186,8 +187,19 @@ public:
     QPointer<PuzzleEditorWindow> puzzleEditorWindow() const { return puzzleEditor_; }
     // Opens the puzzle editor (Main menu, the quest list's Make a Puzzle button).
     void openPuzzleEditor();
+    void copyPuzzleCode();
+    void pasteCode();
+    // A code from the clipboard or a link: checked in full, then played or added to My Puzzles as
+    // the player chooses; a refusal is said and changes nothing. True when it was taken.
+    bool openSharedCode(const std::string& text);
+    // A code from the command line or a link: the quest list comes up first (after asking, when a
+    // puzzle is in progress), then as openSharedCode.
+    void openLinkedCode(const std::string& text);
     // The quest list's way into the editor, beside More Quests.
     void addMakePuzzleButton();
+    // Share codes (Form1_codes.cpp): Copy Puzzle Code and Open Puzzle Code (Ctrl+V on the quest list).
+    void addShareCodeMenus(QMenu* menu, QAction* before);
+    std::optional<std::string> puzzleCodeShown() const;
     QPointer<StatisticsWindow> statisticsWindow() const { return statistics_; }
     // The player's own files (player.dat, curpl.dat, help.dat) and their folder.
     std::string playerDataDir() const { return services_.locations.playerDir; }

@@ -37,6 +37,7 @@ void Form1::openPuzzleEditor()
     if (!puzzleEditor_) {
         puzzleEditor_ = new PuzzleEditorWindow(nullptr);
         puzzleEditor_->setAttribute(Qt::WA_DeleteOnClose);
+        puzzleEditor_->attachMyPuzzles(*game_, *services_.dialogs);
     }
     puzzleEditor_->show();
     puzzleEditor_->raise();

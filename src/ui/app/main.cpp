@@ -35,7 +35,8 @@ namespace {
 {
     std::vector<std::string> args;
     for (char** a = argv; *a; ++a)
-        if (!ravel::parseResumePoint(*a) && !ravel::parseSettingsOption(*a))
+        // The program's name stays; a code was opened already and is not asked about again.
+        if (a == argv || (**a == '-' && !ravel::parseResumePoint(*a) && !ravel::parseSettingsOption(*a)))
             args.emplace_back(*a);
     if (at)
         args.push_back(ravel::formatResumePoint(*at));
@@ -62,11 +63,16 @@ int main(int argc, char** argv)
         programDir, {RAVEL_RELATIVE_DATADIR, RAVEL_RELATIVE_DOCDIR}, ravel::UserEnvironment::fromProcess());
     std::optional<ravel::ResumePoint> resume;
     std::optional<std::string> settingsLine;
+    // A puzzle's share code or a "ravelnook:" link: any argument that is not an option. It is only
+    // text here; the game checks it in full before it opens anything.
+    std::optional<std::string> code;
     for (int i = 1; i < argc; ++i) {
         if (auto p = ravel::parseResumePoint(argv[i]))
             resume = p;
         if (auto s = ravel::parseSettingsOption(argv[i]))
             settingsLine = s;
+        if (argv[i][0] != '-' && !code)
+            code = std::string(argv[i]);
     }
 
     std::optional<ravel::ResumePoint> restartAt;
@@ -93,7 +99,7 @@ int main(int argc, char** argv)
         ravel::SingleInstance instance(QString::fromStdString(locations.playerDir));
         const ravel::SingleInstance::Outcome held = instance.acquire();
         if (held == ravel::SingleInstance::Outcome::AlreadyRunning) {
-            if (!instance.askRunningCopyToShow())
+            if (!instance.askRunningCopyToShow(2000, QString::fromStdString(code.value_or(""))))
                 startDialogs.message("Ravelnook is already running on " + locations.playerDir +
                                          ", but its window did not answer. Close it before starting another.",
                                      "Ravelnook");
@@ -121,6 +127,11 @@ int main(int argc, char** argv)
             form.raise();
             form.activateWindow();
         });
+        // A link opened while the game runs comes here from the other copy, before it exits.
+        QObject::connect(&instance, &ravel::SingleInstance::codeRequested, &form,
+                         [&form](const QString& text) { form.openLinkedCode(text.toStdString()); });
+        if (code)
+            QTimer::singleShot(0, &form, [&form, text = *code] { form.openLinkedCode(text); });
         // The shutdown ends the program at once, whatever other windows are open.
         QObject::connect(&form, &ravel::Form1::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         // Signals and the session's end close the window like Main > Quit does, without asking.

@@ -1,6 +1,7 @@
 #include "ui/editor/PuzzleEditorWindow.h"
 
 #include "ui/editor/EditorBoardWidget.h"
+#include "ui/editor/MyPuzzlesPanel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -139,6 +142,8 @@ PuzzleEditorWindow::PuzzleEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     note_ = new QLabel(this);
     note_->setObjectName("editorNote");
     note_->setAccessibleName(tr("Note"));
+    // Its line is kept while empty, so a note never pushes the window's parts over the board.
+    note_->setMinimumHeight(note_->fontMetrics().height());
     code_ = new QLineEdit(this);
     code_->setReadOnly(true);
     code_->setObjectName("editorCode");
@@ -153,6 +158,17 @@ PuzzleEditorWindow::PuzzleEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     open_ = button(tr("&Open Code"), tr("Open the code on the board"), "editorOpen");
     connect(open_, &QPushButton::clicked, this, &PuzzleEditorWindow::openCode);
     connect(paste_, &QLineEdit::returnPressed, this, &PuzzleEditorWindow::openCode);
+
+    harder_ = button(tr("Make it &Harder"), tr("Make it harder"), "editorHarder");
+    connect(harder_, &QPushButton::clicked, this, &PuzzleEditorWindow::makeHarder);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName("editorHarderProgress");
+    progress_->setAccessibleName(tr("Searching for a harder board"));
+    progress_->setRange(0, 100);
+    progress_->hide();
+    cancelHarder_ = button(tr("Cancel"), tr("Cancel the search"), "editorHarderCancel");
+    cancelHarder_->hide();
+    connect(cancelHarder_, &QPushButton::clicked, this, &PuzzleEditorWindow::cancelHarder);
 
     auto* side = new QVBoxLayout;
     side->addWidget(new QLabel(tr("Blocks:"), this));
@@ -176,6 +192,8 @@ PuzzleEditorWindow::PuzzleEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     codeRow->addWidget(code_);
     codeRow->addWidget(copy_);
     auto* all = new QVBoxLayout(this);
+    // The window grows with what is added below the board, so nothing is laid over the board.
+    all->setSizeConstraint(QLayout::SetMinimumSize);
     all->addLayout(top);
     all->addWidget(verdictLabel_);
     all->addWidget(note_);
@@ -184,6 +202,11 @@ PuzzleEditorWindow::PuzzleEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     pasteRow->addWidget(paste_);
     pasteRow->addWidget(open_);
     all->addLayout(pasteRow);
+    auto* harderRow = new QHBoxLayout;
+    harderRow->addWidget(harder_);
+    harderRow->addWidget(progress_);
+    harderRow->addWidget(cancelHarder_);
+    all->addLayout(harderRow);
 
     connect(board_, &EditorBoardWidget::edited, this, &PuzzleEditorWindow::edited);
     connect(board_, &EditorBoardWidget::refused, this, [this](EditRefusal why) { note_->setText(refusalText(why)); });
@@ -262,10 +285,107 @@ void PuzzleEditorWindow::draw()
     const auto code = record ? shareCode(*record) : std::nullopt;
     code_->setText(code ? QString::fromStdString(*code) : QString());
     copy_->setEnabled(code.has_value());
+    harder_->setEnabled(!search_.running() && record.has_value());
+    if (myPuzzles_)
+        myPuzzles_->refresh();
     if (boardNumber_->value() != editor_.boardNumber()) {
         const QSignalBlocker quiet(boardNumber_);
         boardNumber_->setValue(editor_.boardNumber());
     }
+}
+
+PuzzleEditorWindow::~PuzzleEditorWindow()
+{
+    // The search's thread posts to this window: it ends first.
+    search_.cancel();
+    search_.wait();
+}
+
+void PuzzleEditorWindow::makeHarder()
+{
+    const auto record = finishedRecord();
+    if (!record) {
+        note_->setText(tr("Only a puzzle that can be solved can be made harder."));
+        return;
+    }
+    QPointer<PuzzleEditorWindow> self(this);
+    const bool started = search_.start(
+        *record, harderSeconds_,
+        {[self](double fraction) {
+             QMetaObject::invokeMethod(self, [self, fraction] {
+                 if (self)
+                     self->progress_->setValue(static_cast<int>(fraction * 100));
+             }, Qt::QueuedConnection);
+         },
+         [self] {
+             QMetaObject::invokeMethod(self, [self] {
+                 if (self)
+                     self->harderFinished();
+             }, Qt::QueuedConnection);
+         }});
+    if (!started)
+        return;
+    progress_->setValue(0);
+    progress_->show();
+    cancelHarder_->show();
+    harder_->setEnabled(false);
+    note_->setText(tr("Searching for a harder board…"));
+    cancelHarder_->setFocus(Qt::OtherFocusReason);
+}
+
+void PuzzleEditorWindow::cancelHarder()
+{
+    search_.cancel();
+}
+
+void PuzzleEditorWindow::harderFinished()
+{
+    const auto out = search_.take();
+    progress_->hide();
+    cancelHarder_->hide();
+    if (!out) {
+        draw();
+        return;
+    }
+    const int before = verdict_.current().kind == VerdictKind::Solvable ? verdict_.current().moves : 0;
+    if (out->deepest && editor_.load(*out->deepest) == EditRefusal::None) {
+        edited();
+        note_->setText(tr("A harder board: %1 moves (yours took %2). Undo brings yours back.")
+                           .arg(out->deepest->minimumMoves)
+                           .arg(before));
+    } else {
+        draw();
+        note_->setText(out->cancelled ? tr("The search was cancelled.") : tr("No harder board was found this time."));
+    }
+    harder_->setFocus(Qt::OtherFocusReason);
+}
+
+void PuzzleEditorWindow::attachMyPuzzles(GameModel& game, Dialogs& dialogs)
+{
+    if (myPuzzles_)
+        return;
+    myPuzzles_ = new MyPuzzlesPanel(game, dialogs, *this, this);
+    if (auto* all = qobject_cast<QVBoxLayout*>(layout()))
+        all->addWidget(myPuzzles_);
+}
+
+std::optional<PuzzleRecord> PuzzleEditorWindow::finishedRecord() const
+{
+    const Verdict& v = verdict_.current();
+    if (v.kind != VerdictKind::Solvable || v.revision != editor_.revision())
+        return std::nullopt;
+    return editor_.record(v.moves);
+}
+
+void PuzzleEditorWindow::loadPuzzle(const PuzzleRecord& record)
+{
+    if (editor_.load(record) == EditRefusal::None)
+        edited();
+}
+
+void PuzzleEditorWindow::setNote(const QString& text)
+{
+    note_->setText(text);
 }
 
 void PuzzleEditorWindow::undo()

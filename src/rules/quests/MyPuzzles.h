@@ -1,0 +1,89 @@
+#pragma once
+// The player's own quest pack, "My Puzzles": the puzzles made in the editor, each with a name,
+// kept as a quest pack like the shipped ones (pictures copied from a shipped quest pack), so the
+// quest list, the map and the board play it, time it and keep its records like any quest.
+//
+// Every change writes the whole pack anew through the safe writer: a kill leaves the old pack or
+// the new one, and a write that fails leaves the old pack and the puzzles in memory as they were.
+// A pack that is there but does not read is never written over: it must be set aside first.
+#include "rules/puzzle/BoardModel.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ravel {
+
+// The pack's file in the player's folder; it is the quest after the last numbered one.
+inline constexpr const char* kMyPuzzlesFile = "mypuzzles.pyx";
+inline constexpr const char* kMyPuzzlesTitle = "My Puzzles";
+// Puzzle n's name (from 1) is string kMyPuzzleNameString + n - 1 of the pack.
+inline constexpr int kMyPuzzleNameString = 1000;
+inline constexpr std::size_t kMaxMyPuzzleNameChars = 40;
+
+struct MyPuzzle {
+    std::string name;
+    PuzzleRecord record;
+};
+
+// A puzzle's position (from 1) before a change -> its position after, 0 when it is gone or
+// changed so that its records no longer belong to it. Entry p - 1 is old puzzle p.
+using PuzzleRenumbering = std::vector<int>;
+
+class MyPuzzles {
+public:
+    enum class State { Missing, Ok, Damaged };
+    enum class Refusal { None, Damaged, NoSuchPuzzle, BadName, Full, NoModelPack, WriteFailed };
+
+    // The pack at `path`; the pictures of a new pack come from the quest pack at `modelPath`.
+    MyPuzzles(std::string path, std::string modelPath);
+
+    // Reads the pack again from disk.
+    void read();
+    State state() const { return state_; }
+    // Why the pack is Damaged, or why the last change failed, in words.
+    const std::string& why() const { return why_; }
+    const std::vector<MyPuzzle>& puzzles() const { return puzzles_; }
+    const std::string& path() const { return path_; }
+
+    // Each change writes the pack; on any refusal nothing changed, on disk or in memory.
+    // `renumbered`, when given, is filled on success with where each old puzzle went.
+    Refusal add(MyPuzzle puzzle, PuzzleRenumbering* renumbered = nullptr);
+    Refusal rename(int n, const std::string& name);
+    Refusal moveTo(int n, int to, PuzzleRenumbering* renumbered = nullptr);
+    // The puzzle edited again: its records no longer apply.
+    Refusal replace(int n, const PuzzleRecord& record, PuzzleRenumbering* renumbered = nullptr);
+    Refusal remove(int n, PuzzleRenumbering* renumbered = nullptr);
+
+    // Moves a Damaged pack aside (".damaged") so that a new one can be started; the old bytes are
+    // kept, never deleted. True when there is then no pack at the path.
+    bool setAside();
+
+private:
+    Refusal write(std::vector<MyPuzzle> next, PuzzleRenumbering map, PuzzleRenumbering* renumbered);
+
+    std::string path_;
+    std::string modelPath_;
+    State state_ = State::Missing;
+    std::string why_;
+    std::vector<MyPuzzle> puzzles_;
+};
+
+// A pack's bytes read as My Puzzles: Ok with its puzzles, or Damaged and why.
+struct MyPuzzlesRead {
+    MyPuzzles::State state = MyPuzzles::State::Damaged;
+    std::vector<MyPuzzle> puzzles;
+    std::string why;
+};
+MyPuzzlesRead readMyPuzzlesBytes(std::vector<std::uint8_t> bytes);
+
+// A name as it is kept: blanks around it and control characters dropped, cut to
+// kMaxMyPuzzleNameChars characters; nothing when no visible character is left.
+std::optional<std::string> cleanPuzzleName(const std::string& name);
+
+// The pack's bytes for these puzzles, with the model pack's pictures and other strings.
+std::optional<std::vector<std::uint8_t>> myPuzzlesPackBytes(const std::string& modelPath,
+                                                            const std::vector<MyPuzzle>& puzzles, std::string* why);
+
+} // namespace ravel
