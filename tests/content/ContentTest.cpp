@@ -65,6 +65,7 @@ const Picture kWindowArt[] = {
     {"dot3", 50, 50},         {"footprint", 50, 50},      {"goal_open", 60, 60},
     {"goal_reached", 60, 60}, {"exit", 50, 50},           {"record", 109, 28},
     {"plaque_start", 250, 83}, {"win", 250, 122},         {"puzplate", 88, 23},
+    {"plaque_wide", 186, 50}, {"plaque_tall", 124, 76},   {"plaque_small", 144, 46},
     {"btn_play", 121, 49},    {"btn_play_hover", 121, 49}, {"btn_more", 95, 30},
     {"btn_more_hover", 95, 30}, {"btn_newquest", 120, 32}, {"btn_newquest_hover", 120, 32},
     {"btn_tomap", 90, 30},    {"btn_tomap_hover", 90, 30}, {"btn_reset", 70, 30},

@@ -255,6 +255,10 @@ TEST_F(AccessibilityTest, MovesUndoRedoPauseHintWinAndRecordAreSaid)
     key(Qt::Key_Space);
     EXPECT_EQ(said(), (QStringList{"Picked up Explorer block, row 3, columns 2 to 3",
                                    "Put down Explorer block, row 3, columns 2 to 3"}));
+    // A mouse press and a release where it was is not a pick-up and a put-down.
+    game().pressBlock(Axis::Horizontal, 1, 1);
+    game().releaseBlock(Axis::Horizontal, 1, 1);
+    EXPECT_EQ(said(), QStringList{});
     game().UndoMove();
     EXPECT_EQ(said(), QStringList{"Undone: Explorer block back one cell left, to row 3, columns 1 to 2. Moves 0"});
     game().RedoMove();
@@ -290,6 +294,46 @@ TEST_F(AccessibilityTest, MovesUndoRedoPauseHintWinAndRecordAreSaid)
     ASSERT_FALSE(hidden("winimage"));
     EXPECT_EQ(treeFaults({"UserPic", "helppic", "QuestPic", "map"}), QStringList{}) << "win";
     EXPECT_TRUE(shown.contains("New record: fewest moves"));
-    EXPECT_EQ(said(), (QStringList{"Picked up Explorer block, row 3, columns 4 to 5",
-                                   "Puzzle solved in 1 move and 5 seconds. New record: fewest moves. New record: best time"}));
+    // A mouse drag picks nothing up by the keyboard: only its move and the win are said.
+    EXPECT_EQ(said(), (QStringList{"Puzzle solved in 1 move and 5 seconds. New record: fewest moves. New record: best time"}));
+}
+
+TEST_F(AccessibilityTest, TheExplorerListSaysItsNameAndChoiceAndEveryPartCanBePressed)
+{
+    questPack(1, {std::string(kPuzzle) + ";" + kOneMove});
+    writeData("player.dat", "None,\r\nAnn,\r\n");
+    writeData("curpl.dat", "1\r\n");
+    startActive();
+
+    // Heard as what it is and who is chosen, not by the chosen name alone.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(find("ComboSelectExp"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Name), "Explorer: Ann");
+    EXPECT_EQ(list->text(QAccessible::Value), "Ann");
+    ASSERT_TRUE(list->actionInterface());
+    EXPECT_TRUE(list->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    // From the title to a block, by each part's default action alone.
+    auto press = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(a && a->actionInterface()) << w->objectName().toStdString();
+        ASSERT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            << w->objectName().toStdString();
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press(find("ButStartGame"));
+    ASSERT_FALSE(hidden("helppic"));
+    press(find("ButHelpPlay"));
+    ASSERT_FALSE(hidden("QuestPic"));
+    press(find("QuestBox1"));
+    ASSERT_FALSE(hidden("map"));
+    press(find("step1"));
+    finishBuildUp();
+    ASSERT_FALSE(hidden("board"));
+    press(block(1));
+    EXPECT_TRUE(form->blockPickedUp());
+    EXPECT_EQ(form->focusedBlock(), block(1));
+    press(block(1));
+    EXPECT_FALSE(form->blockPickedUp());
 }

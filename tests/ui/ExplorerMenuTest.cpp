@@ -193,16 +193,48 @@ TEST_F(GameTest, AboutTwiceShowsAndHidesTheAboutWindow)
 
 TEST_F(GameTest, FullInstructionsAndTellAFriendGoThroughTheShell)
 {
+    std::ofstream(programDir + "/readme.txt") << "Ravelnook\n";
     start();
     form->about_Click(2);
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0], programDir + "/readme.txt");
+    EXPECT_TRUE(dialogs.shown.empty());
 
     form->titletext_Click(0);
     EXPECT_FALSE(form->tellAFriendWindow());
     form->titletext_Click(1);
     ASSERT_TRUE(form->tellAFriendWindow());
     EXPECT_TRUE(form->tellAFriendWindow()->isVisible());
+}
+
+TEST_F(GameTest, FullInstructionsThatCannotOpenSaySo)
+{
+    const std::string readme = programDir + "/readme.txt";
+    const struct {
+        const char* what;
+        bool there;
+        bool opens;
+        std::string said; // empty: nothing to say
+        bool tried;
+    } cases[] = {
+        {"the file is missing", false, true, "The instructions file " + readme + " is missing.", false},
+        {"no program opens it", true, false, "No program could open the instructions file " + readme + ".", true},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(readme);
+        if (c.there)
+            std::ofstream(readme) << "Ravelnook\n";
+        shell.opens = c.opens;
+        shell.opened.clear();
+        dialogs.shown.clear();
+        form->about_Click(2);
+        EXPECT_EQ(shell.opened.size(), c.tried ? 1u : 0u);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.lastText(), c.said);
+        EXPECT_EQ(dialogs.lastTitle(), "Ravelnook");
+    }
 }
 
 TEST_F(GameTest, EnteringAHoverButtonBeepsOnce)

@@ -80,6 +80,8 @@ TEST_F(SplitFoldersTest, PlayersFilesGoToTheirFolderAndTheShippedFolderIsOnlyRea
     std::sort(inShipped.begin(), inShipped.end());
     EXPECT_EQ(inShipped, (std::vector<std::string>{"Q_1.pyx", "Q_2.pyx"}));
 
+    std::filesystem::create_directories(programDir + "/doc");
+    std::ofstream(programDir + "/doc/readme.txt") << "Ravelnook\n";
     form->about_Click(2);
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0], programDir + "/doc/readme.txt");

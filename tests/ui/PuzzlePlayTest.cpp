@@ -37,7 +37,6 @@ TEST_F(GameTest, BuildUpTickByTick)
     ASSERT_EQ(blocks(Axis::Horizontal), 1);
     EXPECT_EQ(block(1)->geometry(), QRect(35, 125, 92, 42));
     EXPECT_TRUE(game().session().block(Axis::Horizontal, 1).target);
-    EXPECT_EQ(find("Plaque_start")->pos(), QPoint(60, 175));
 
     advance(200); // tick 4: the vertical block
     ASSERT_EQ(blocks(Axis::Vertical), 1);
@@ -49,6 +48,12 @@ TEST_F(GameTest, BuildUpTickByTick)
     EXPECT_EQ(lib.count("FSOUND_PlaySound"), 3);
     EXPECT_FALSE(hidden("Plaque_start")); // quest 1, first build-up of the run
     EXPECT_TRUE(running(timers().Timer_plaque));
+    // Beside the blocks, not over them, and below the counters.
+    const QWidget* plaque = find("Plaque_start");
+    const QWidget* board = find("board");
+    EXPECT_GE(plaque->y(), board->y());
+    for (const QWidget* b : {static_cast<const QWidget*>(block(1)), static_cast<const QWidget*>(blockv(1))})
+        EXPECT_FALSE(plaque->mask().intersects(b->geometry().translated(board->pos() - plaque->pos())));
     EXPECT_TRUE(game().board().plaqueDone);
     // How to Play over the puzzle covers the plaque too; it is back when the help closes.
     form->about_Click(1);

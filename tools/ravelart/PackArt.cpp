@@ -335,8 +335,12 @@ void drawBoard(QPainter& p, const BoardLook& b, uint32_t seed)
     p.drawLine(QPointF(1, 1), QPointF(359, 1));
     p.drawLine(QPointF(1, 1), QPointF(1, 339));
     p.setPen(QPen(QColor(0, 0, 0, 110), 2));
-    p.drawLine(QPointF(1, 339), QPointF(359, 339));
     p.drawLine(QPointF(359, 1), QPointF(359, 339));
+    // The board ends at the window's lower edge: a clear dark lip under a light one shows the
+    // frame finished there rather than cut off.
+    p.fillRect(QRectF(0, 336, 360, 4), QColor(0, 0, 0, 150));
+    p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+    p.drawLine(QPointF(2, 335.5), QPointF(358, 335.5));
 
     // Recessed bed with grout between the cells.
     if (b.glowGrout) {

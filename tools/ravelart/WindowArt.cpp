@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -669,6 +670,22 @@ void drawPlaqueStart(QPainter& p)
     arrow(p, QPointF(20, 16), QPointF(20, 81), 11, QColor(255, 204, 80), QColor(90, 40, 10));
 }
 
+// The bubble alone: the game draws its arrow to wherever the Explorer stands.
+void drawPlaqueBubble(QPainter& p, QSize size, const QStringList& lines, qreal px)
+{
+    const QRectF r(1.5, 1.5, size.width() - 5, size.height() - 5);
+    softShadow(p, roundRect(r, 8), QPointF(1.5, 2), 2.5, QColor(0, 0, 0, 170));
+    parchment(p, r, 8, 71, 0.9);
+    p.setPen(QPen(QColor(150, 100, 40), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 6, 6);
+    const qreal lineH = px * 1.25;
+    const qreal top = r.top() + (r.height() - lineH * lines.size()) / 2;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        drawText(p, QRectF(r.left() + 6, top + lineH * qreal(i), r.width() - 12, lineH), lines[i],
+                 fitFont(font(Face::SerifBold, px), lines[i], r.width() - 14), inkText());
+}
+
 void drawWin(QPainter& p)
 {
     const QRectF r(3, 3, 242, 113);
@@ -781,6 +798,15 @@ std::vector<Piece> windowPieces()
     v.push_back({"exit", {50, 50}, [](QPainter& p) { redCross(p, QRectF(0, 0, 50, 50), 31, 0.24, 0.17, true); }});
     v.push_back({"record", {109, 28}, drawRecord});
     v.push_back({"plaque_start", {250, 83}, drawPlaqueStart});
+    v.push_back({"plaque_wide", {186, 50}, [](QPainter& p) {
+                     drawPlaqueBubble(p, {186, 50}, {"Bring your Explorer", "to the cross!"}, 15);
+                 }});
+    v.push_back({"plaque_tall", {124, 76}, [](QPainter& p) {
+                     drawPlaqueBubble(p, {124, 76}, {"Bring your", "Explorer to", "the cross!"}, 15);
+                 }});
+    v.push_back({"plaque_small", {144, 46}, [](QPainter& p) {
+                     drawPlaqueBubble(p, {144, 46}, {"Bring your Explorer", "to the cross!"}, 12.5);
+                 }});
     v.push_back({"win", {250, 122}, drawWin});
     v.push_back({"puzplate", {88, 23}, drawPuzPlate});
     // The button control paints a plain colour behind its picture, so each picture carries

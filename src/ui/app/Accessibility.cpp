@@ -1,6 +1,10 @@
 #include "ui/app/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace ravel {
@@ -18,9 +22,43 @@ AccessibleInfo infoFor(QWidget* w)
     return namer() && w ? namer()(w) : AccessibleInfo{};
 }
 
+// What pressing a widget does: its own action, else a button's click.
+std::function<void()> pressOf(QWidget* w, const AccessibleInfo& info)
+{
+    if (info.press)
+        return info.press;
+    if (info.role != QAccessible::Button)
+        return {};
+    QPointer<QWidget> guard(w);
+    if (w->metaObject()->indexOfSignal("clicked()") >= 0)
+        return [guard] { if (guard) QMetaObject::invokeMethod(guard, "clicked"); };
+    if (w->metaObject()->indexOfSignal("Click()") >= 0)
+        return [guard] { if (guard) QMetaObject::invokeMethod(guard, "Click"); };
+    return {};
+}
+
 class GameAccessible : public QAccessibleWidget {
 public:
     GameAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    // Blocks, stones, banners and the game's buttons can be pressed from a screen reader.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressOf(widget(), infoFor(widget())) && !names.contains(pressAction()))
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            if (const auto press = pressOf(widget(), infoFor(widget()))) {
+                press();
+                return;
+            }
+        }
+        QAccessibleWidget::doAction(action);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -87,9 +125,54 @@ private:
     }
 };
 
+// A list box with a name of its own: Qt on Linux reads a combo box by its current entry alone, so
+// the Explorer list was heard as "None". Its name says what it is and what is chosen.
+class NamedComboBox : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString value = combo()->currentText();
+        if (t == QAccessible::Name)
+            return value.isEmpty() ? combo()->accessibleName() : combo()->accessibleName() + ": " + value;
+        if (t == QAccessible::Value)
+            return value;
+        return QAccessibleWidget::text(t);
+    }
+    // The entries, as Qt's own combo box gives them.
+    int childCount() const override { return combo()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && combo()->view() ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && combo()->view() && child->object() == combo()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType() || !namer())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("QComboBox")) {
+        auto* c = static_cast<QComboBox*>(object);
+        return c->accessibleName().isEmpty() ? nullptr : new NamedComboBox(c);
+    }
+    if (!namer())
         return nullptr;
     if (className != QLatin1String("ravel::HoverButton") && className != QLatin1String("ravel::BlockWidget") &&
         className != QLatin1String("ravel::Announcer") && !object->inherits("ravel::Picture") &&
@@ -104,13 +187,18 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 } // namespace
 
-void setAccessibleNamer(AccessibleNamer n)
+void installAccessibleFactory()
 {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(factory);
         installed = true;
     }
+}
+
+void setAccessibleNamer(AccessibleNamer n)
+{
+    installAccessibleFactory();
     namer() = std::move(n);
 }
 

@@ -22,11 +22,15 @@ struct AccessibleInfo {
     bool checkable = false;
     bool solved = false;
     QWidget* focusChild = nullptr; // the part of a panel the keyboard is on
+    // The default action, as a click or Enter would do it; empty: a button's own click, if any.
+    std::function<void()> press = nullptr;
 };
 using AccessibleNamer = std::function<AccessibleInfo(QWidget*)>;
 
 // Installs the factory once; the namer answers for the widgets of the game window.
 void setAccessibleNamer(AccessibleNamer namer);
+// The factory alone, before the window's widgets are made: Qt keeps the first interface it makes.
+void installAccessibleFactory();
 
 // Tests hear the events the game raises: Qt hands them on only while a screen reader listens.
 using AccessibleEventSpy = std::function<void(QAccessibleEvent*)>;

@@ -45,6 +45,7 @@ Announcements::Seen Announcements::now() const
     for (Axis axis : {Axis::Horizontal, Axis::Vertical})
         if (s.holding(axis) && s.heldIndex(axis) <= s.blockCount(axis))
             n.held = SessionMove{axis, s.heldIndex(axis), s.heldFrom(axis), s.block(axis, s.heldIndex(axis)).position()};
+    n.heldByKeys = n.held && (!keyboardHold_ || keyboardHold_());
     n.winShown = model_.board().winShown;
     n.recordTime = model_.scores().recordTime;
     n.recordMoves = model_.scores().recordMoves;
@@ -80,13 +81,13 @@ void Announcements::draw(Changes c)
                 words << QString("Undone: %1 back %2, to %3. Moves %4")
                              .arg(blockKindWords(*b), cellsWords(m.axis, m.from - m.to), blockPlaceWords(*b))
                              .arg(n.moves);
-        } else if (n.held && !was.held) {
+        } else if (n.held && !was.held && n.heldByKeys) {
             if (const SessionBlock* b = block(n.held->axis, n.held->index))
                 words << QString("Picked up %1, %2").arg(blockKindWords(*b), blockPlaceWords(*b));
-        } else if (n.held && was.held && n.held->to != was.held->to) {
+        } else if (n.held && was.held && n.held->to != was.held->to && n.heldByKeys) {
             if (const SessionBlock* b = block(n.held->axis, n.held->index))
                 words << blockPlaceWords(*b);
-        } else if (!n.held && was.held && n.moves == was.moves) {
+        } else if (!n.held && was.held && n.moves == was.moves && was.heldByKeys) {
             if (const SessionBlock* b = block(was.held->axis, was.held->index))
                 words << QString("Put down %1, %2").arg(blockKindWords(*b), blockPlaceWords(*b));
         }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,8 @@ private:
 class Announcements : public QObject {
 public:
     Announcements(GameModel& model, Announcer* announcer);
+    // Whether the block held now was picked up by the keyboard: a mouse drag says only its move.
+    void setKeyboardHold(std::function<bool()> held) { keyboardHold_ = std::move(held); }
 
 private:
     struct Seen {
@@ -41,6 +44,7 @@ private:
         std::vector<SessionMove> history;
         bool paused = false;
         std::optional<SessionMove> held; // the held block: axis, index, where it was picked up (from) and is (to)
+        bool heldByKeys = false;
         bool winShown = false;
         bool recordTime = false;
         bool recordMoves = false;
@@ -52,6 +56,7 @@ private:
 
     GameModel& model_;
     Announcer* announcer_;
+    std::function<bool()> keyboardHold_;
     Seen seen_;
 };
 

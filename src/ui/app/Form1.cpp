@@ -73,6 +73,7 @@ Form1::Form1(AppServices services) : services_(std::move(services))
         if (c & (change::Banner | change::QuestList))
             pictures_->forgetPacks();
     });
+    installAccessibleFactory();
     createViews();
     createMenus();
     wireViews();
@@ -125,7 +126,8 @@ void Form1::createViews()
     help_ = new HelpView(client_, ctx);
     plaque_ = new PlaqueView(client_, ctx);
     announcer_ = new Announcer(client_);
-    new Announcements(*game_, announcer_);
+    auto* announcements = new Announcements(*game_, announcer_);
+    announcements->setKeyboardHold([this] { return board_->blockPickedUp(); });
 }
 
 void Form1::wireViews()

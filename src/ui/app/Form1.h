@@ -224,6 +224,8 @@ private:
     void wireFocus();
     // Greys the window sizes that would not fit the screen, and says why.
     void drawSizesThatFit();
+    // About > Full Instructions: opens the readme, or says why it cannot.
+    void showInstructions();
     WindowNow windowNow() const;
     QSize availableArea() const;
     QPixmap art(const QString& name, QSize size) const;

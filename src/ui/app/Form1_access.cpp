@@ -67,6 +67,7 @@ AccessibleInfo Form1::accessibleInfo(QWidget* w) const
     info.pickedUp = s.pickedUp;
     info.checkable = s.checkable;
     info.solved = s.solved;
+    info.press = s.press;
     if (w == announcer_) {
         info.role = QAccessible::Notification;
         info.name = announcer_->said();

@@ -67,7 +67,7 @@ void Form1::about_Click(int index)
     } else if (index == 1) {
         game_->DoHelp();
     } else if (index == 2) {
-        services_.shell->open(services_.locations.readmePath);
+        showInstructions();
     }
 }
 

@@ -39,6 +39,7 @@ struct Spoken {
     bool checkable = false; // a puzzle that can be solved
     bool solved = false;
     bool decoration = false; // drawn behind words that say it all: left out of the accessible tree
+    std::function<void()> press = nullptr; // the default action a screen reader offers; empty: a click
 };
 
 } // namespace ravel

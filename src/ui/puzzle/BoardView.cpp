@@ -529,6 +529,12 @@ Spoken BoardView::spoken(QWidget* w) const
             Spoken out{QAccessible::Button, name};
             out.chosen = focused;
             out.pickedUp = focused && keyHeld_;
+            // Pressed from a screen reader: chosen and picked up (or put down) as Space does.
+            out.press = [self = const_cast<BoardView*>(this), axis, index = static_cast<int>(i)] {
+                if (!self->keyHeld_)
+                    self->focusBlock(axis, index);
+                self->key(Qt::Key_Space, Qt::NoModifier);
+            };
             return out;
         }
     }

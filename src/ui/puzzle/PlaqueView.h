@@ -1,7 +1,8 @@
 #pragma once
-// The how-to-play plaque: over every panel, pointing down at the target block.
+// The how-to-play plaque: over every panel, beside the Explorer's block with an arrow to it.
 #include "ui/app/Elements.h"
 #include "ui/app/ViewKit.h"
+#include "ui/puzzle/PlaqueLayout.h"
 
 namespace ravel {
 
@@ -13,7 +14,9 @@ public:
 
 private:
     void draw(Changes c);
+    void place();
     ViewContext ctx_;
+    board::PlaqueLayout layout_;
 };
 
 } // namespace ravel

@@ -2,8 +2,10 @@
 
 #include "rules/common/GeneralFunctions.h"
 #include "rules/game/GameModel.h"
+#include "rules/packs/QuestPackLayout.h"
 #include "ui/app/Elements.h"
 #include "ui/app/Pictures.h"
+#include "ui/app/RoundedMask.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -51,6 +53,7 @@ ScoreView::ScoreView(QWidget* client, const ViewContext& ctx) : QObject(client),
 {
     const Pictures& pics = ctx.pictures;
     banner_ = picture(client, "QuestBox0", {40, 56, 4, 4}, pics, nullptr, false);
+    roundCorners(banner_, {packs::kBannerSize.width, packs::kBannerSize.height}, 6);
     moves_ = scoreLabel(client, "MovesLbl", {70, 140, 41, 17}, kMoves);
     movesBest_ = scoreLabel(client, "MovesBestLbl", {162, 140, 41, 17}, kMoves);
     time_ = scoreLabel(client, "TimeLbl", {254, 140, 41, 17}, kTime);

@@ -1,8 +1,10 @@
 #include "ui/quests/QuestListView.h"
 
 #include "rules/game/GameModel.h"
+#include "rules/packs/QuestPackLayout.h"
 #include "ui/app/Accessibility.h"
 #include "ui/app/Pictures.h"
+#include "ui/app/RoundedMask.h"
 #include "ui/widgets/ChoiceRing.h"
 
 #include <QAccessible>
@@ -40,6 +42,7 @@ void QuestListView::draw(Changes c)
         const int n = static_cast<int>(boxes_.size()) + 1;
         auto* box = new Picture(this);
         box->setObjectName(QString("QuestBox%1").arg(n));
+        roundCorners(box, {packs::kBannerSize.width, packs::kBannerSize.height}, 6);
         const Pictures* pictures = &ctx_.pictures;
         const int quest = slotsNow[static_cast<size_t>(n - 1)].quest;
         box->setPictureLater([pictures, quest] { return pictures->quest(quest, packs::kBannerPicture, packs::kListKind); });
