@@ -129,6 +129,12 @@ public:
     void soundmenu_Click(int index);
     void musicmenu_Click(int index);
     void setWindowSize(WindowSize size);
+    // Settings > Language: a tag of gameLanguages(), or empty to follow the desktop; it takes effect
+    // at the next start, as the window size does.
+    void setChosenLanguage(const std::string& tag);
+    // The language the game speaks in this run ("en", "de", "pt_BR", ...), set once at start.
+    void setLanguage(const std::string& tag);
+    const std::string& language() const { return language_; }
 
     // ---- title and help
     void ShowTitleScreen();
@@ -301,6 +307,7 @@ private:
 
     Panels panels_;
     Settings settings_;
+    std::string language_ = "en";
     std::array<bool, 4> tips_{true, true, false, false}; // the design shows tips 0 and 1
     QuestList questList_;
     QuestMapState map_;

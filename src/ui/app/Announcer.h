@@ -6,6 +6,7 @@
 #include "rules/game/GameState.h"
 #include "rules/puzzle/PuzzleSession.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +33,8 @@ private:
 
 // Watches the model and words what happened for the announcer.
 class Announcements : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Announcements)
+
 public:
     Announcements(GameModel& model, Announcer* announcer);
 

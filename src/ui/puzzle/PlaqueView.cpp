@@ -40,7 +40,7 @@ void PlaqueView::draw(Changes c)
 Spoken PlaqueView::spoken(QWidget* w) const
 {
     if (w == this)
-        return {QAccessible::StaticText, "Bring your Explorer to the cross"};
+        return {QAccessible::StaticText, tr("Bring your Explorer to the cross")};
     return {};
 }
 
