@@ -96,8 +96,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://ravelnook.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL2_mixer is opened at run time, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, libsdl2-mixer-2.0-0 (>= 2.6)")
-# Qt's own words (message box buttons, standard dialogs) in the player's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own words (message box buttons, standard dialogs) in the player's language, and a font with
+# the Japanese glyphs (the Latin and Arabic ones come with DejaVu).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk | fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Debian's own files: the copyright file and a compressed changelog and man page.
 set(CPACK_RAVEL_SOURCE_DIR ${CMAKE_SOURCE_DIR})

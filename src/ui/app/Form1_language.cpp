@@ -1,5 +1,6 @@
 // Settings > Language: the desktop's language or one the player picks, each named in its own words.
 #include "rules/common/Language.h"
+#include "rules/game/GameModel.h"
 #include "ui/app/Form1.h"
 
 #include <QActionGroup>

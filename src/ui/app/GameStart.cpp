@@ -109,15 +109,22 @@ DataLocations choosePlayerFolder(DataLocations d, Dialogs& dialogs)
 {
     if (d.readOnly && !d.homeDir.empty()) {
         const int choice = dialogs.choose(
-            words(QT_TRANSLATE_NOOP("GameStart", "Your Explorers are in %1, but that folder cannot be written, so nothing you do there can be "
-                  "saved.\n\nCopy them to %2 and play there, or play here without saving?"),
+            words(QT_TRANSLATE_NOOP("GameStart",
+                                    "Your Explorers are in %1, but that folder cannot be written, so nothing you do "
+                                    "there can be saved.\n\nCopy them to %2 and play there, or play here without saving?"),
                   d.playerDir, d.homeDir),
-            "Ravelnook", {words(QT_TRANSLATE_NOOP("GameStart", "Copy and play there")), words(QT_TRANSLATE_NOOP("GameStart", "Play without saving"))}, 1);
+            "Ravelnook",
+            {words(QT_TRANSLATE_NOOP("GameStart", "Copy and play there")),
+             words(QT_TRANSLATE_NOOP("GameStart", "Play without saving"))},
+            1);
         if (choice != 0)
             return d;
         std::string why;
         if (!copyExplorers(d.playerDir, d.homeDir, &why)) {
-            dialogs.message(words(QT_TRANSLATE_NOOP("GameStart", "Your Explorers could not be copied: %1.\n\nYou play without saving."), why), "Ravelnook");
+            dialogs.message(
+                words(QT_TRANSLATE_NOOP("GameStart", "Your Explorers could not be copied: %1.\n\nYou play without saving."),
+                      why),
+                "Ravelnook");
             return d;
         }
         notePortableOrigin(d.homeDir, d.playerDir);
@@ -128,13 +135,17 @@ DataLocations choosePlayerFolder(DataLocations d, Dialogs& dialogs)
     }
     if (d.portable && !d.homeDir.empty() && tookExplorersFrom(d.homeDir, d.playerDir)) {
         const int choice = dialogs.choose(
-            words(QT_TRANSLATE_NOOP("GameStart", "While %1 could not be written, your Explorers were played in %2.\n\nBring that progress back here?"),
+            words(QT_TRANSLATE_NOOP("GameStart", "While %1 could not be written, your Explorers were played in "
+                                                 "%2.\n\nBring that progress back here?"),
                   d.playerDir, d.homeDir),
-            "Ravelnook", {words(QT_TRANSLATE_NOOP("GameStart", "Bring it back")), words(QT_TRANSLATE_NOOP("GameStart", "Leave it there"))}, 1);
+            "Ravelnook",
+            {words(QT_TRANSLATE_NOOP("GameStart", "Bring it back")), words(QT_TRANSLATE_NOOP("GameStart", "Leave it there"))},
+            1);
         if (choice == 0) {
             std::string why;
             if (!copyExplorers(d.homeDir, d.playerDir, &why)) {
-                dialogs.message(words(QT_TRANSLATE_NOOP("GameStart", "The progress could not be brought back: %1."), why), "Ravelnook");
+                dialogs.message(words(QT_TRANSLATE_NOOP("GameStart", "The progress could not be brought back: %1."), why),
+                                "Ravelnook");
                 return d;
             }
         }

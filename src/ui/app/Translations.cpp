@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -17,6 +18,7 @@ QString catalogue(const QString& folder, const std::string& tag)
 } // namespace
 
 GameTranslations::GameTranslations(const QString& folder, const std::vector<std::string>& tags)
+    : directionBefore_(QGuiApplication::layoutDirection())
 {
     auto install = [this](std::unique_ptr<QTranslator> t) {
         QCoreApplication::installTranslator(t.get());
@@ -40,6 +42,9 @@ GameTranslations::GameTranslations(const QString& folder, const std::vector<std:
         install(std::move(own));
         break;
     }
+    // Arabic reads right to left: menus, labels and panels mirror (Qt's own catalogue says so too,
+    // where it is installed).
+    QGuiApplication::setLayoutDirection(language_ == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
     // Numbers and dates as the language writes them; English keeps the desktop's own.
     if (language_ != "en")
         QLocale::setDefault(QLocale(QString::fromStdString(language_)));
@@ -49,6 +54,8 @@ GameTranslations::~GameTranslations()
 {
     for (auto& t : installed_)
         QCoreApplication::removeTranslator(t.get());
+    QLocale::setDefault(localeBefore_);
+    QGuiApplication::setLayoutDirection(directionBefore_);
 }
 
 } // namespace ravel

@@ -2,6 +2,7 @@
 #include "platform/app/SingleInstance.h"
 #include "rules/common/DataLocations.h"
 #include "rules/common/Language.h"
+#include "rules/game/GameModel.h"
 #include "ui/app/GameStart.h"
 #include "ui/app/Translations.h"
 

@@ -23,6 +23,8 @@ BoardView::BoardView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
 {
     setObjectName("board");
     setGeometry(20, 160, board::kSize.width, board::kSize.height);
+    // The exit is part of the puzzle: a right-to-left language mirrors the window, never the board.
+    setLayoutDirection(Qt::LeftToRight);
     const Pictures* pictures = &ctx.pictures;
     target_ = new Picture(this);
     target_->setObjectName("target");

@@ -1,4 +1,5 @@
 #include "ui/puzzle/ScoreView.h"
+#include "ui/widgets/FitText.h"
 
 #include "rules/common/GeneralFunctions.h"
 #include "rules/game/GameModel.h"
@@ -82,7 +83,12 @@ ScoreView::ScoreView(QWidget* client, const ViewContext& ctx) : QObject(client),
     minimumShown_->setGeometry(280, 118, 114, 17);
     minimumShown_->setAlignment(Qt::AlignCenter);
     minimumShown_->setStyleSheet(
-        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 7px; font: bold 8pt; }");
+        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 7px; }");
+    // Set as a font, not in the style sheet, so longer words can take a smaller size.
+    QFont minimumFont = minimumShown_->font();
+    minimumFont.setBold(true);
+    minimumFont.setPointSizeF(8);
+    minimumShown_->setFont(minimumFont);
     minimumShown_->hide();
     ctx_.model.observe([this](Changes c) { draw(c); });
 }
@@ -144,7 +150,7 @@ void ScoreView::draw(Changes c)
         plate_->setVisible(s.plate != 0);
         puzzle_->setText(s.plate != 0 ? tr("Puzzle %1").arg(s.plate) : QString());
         minimum_->setToolTip(tr("Minimum Moves: %1").arg(QString::fromStdString(s.minimum.value_or("---"))));
-        minimumShown_->setText(tr("Minimum Moves: %1").arg(QString::fromStdString(s.minimum.value_or("---"))));
+        fitText(minimumShown_, tr("Minimum Moves: %1").arg(QString::fromStdString(s.minimum.value_or("---"))));
         minimumShown_->setVisible(s.minimum.has_value());
     }
     if (c & change::Clock)

@@ -1,4 +1,5 @@
 #include "ui/title/HelpView.h"
+#include "ui/widgets/FitText.h"
 
 #include "rules/game/GameModel.h"
 #include "ui/app/Pictures.h"
@@ -57,6 +58,7 @@ HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QCol
     keysButton_ = new QPushButton(tr("Keys"), this);
     keysButton_->setObjectName("ButKeys");
     keysButton_->setGeometry(8, 468, 88, 26);
+    fitText(keysButton_, tr("Keys"));
     keysButton_->setAccessibleName(tr("Keys"));
     connect(keysButton_, &QPushButton::clicked, this, [this] { showKeys(!keysShown()); });
     connect(play_, &HoverButton::Click, this, &HelpView::playClicked);
@@ -110,7 +112,7 @@ QString HelpView::keysText()
 void HelpView::showKeys(bool shown)
 {
     keysPage_->setVisible(shown);
-    keysButton_->setText(shown ? tr("How to Play") : tr("Keys"));
+    fitText(keysButton_, shown ? tr("How to Play") : tr("Keys"));
 }
 
 bool HelpView::keysShown() const

@@ -1,4 +1,5 @@
 #include "ui/title/TitleView.h"
+#include "ui/widgets/FitText.h"
 
 #include "rules/game/GameModel.h"
 #include "rules/quests/ExplorerNames.h"
@@ -45,12 +46,14 @@ TitleView::TitleView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
     newName_->setMaxLength(2 * static_cast<int>(kExplorerNameMaxChars));
     newName_->setToolTip("enter a new Explorer here");
     newName_->setAccessibleName(tr("New Explorer name"));
-    create_ = new QPushButton(tr("Create"), this);
+    create_ = new QPushButton(this);
     create_->setObjectName("ButCreateExp");
     create_->setGeometry(320, 408, 49, 25);
-    delete_ = new QPushButton(tr("Delete"), this);
+    delete_ = new QPushButton(this);
     delete_->setObjectName("ButDeleteExp");
     delete_->setGeometry(320, 352, 49, 25);
+    fitText(create_, tr("Create"));
+    fitText(delete_, tr("Delete"));
     play_ = makeHoverButton(this, "ButStartGame", {259, 450, 121, 49}, "btn_play", ctx);
 
     connect(explorers_, QOverload<int>::of(&QComboBox::activated), this, &TitleView::explorerChosen);
