@@ -278,6 +278,8 @@ void Form1::createMenus()
     pair(tr("Timer"), tr("Show"), tr("Hide"), timermenu_, "timermenu", &Form1::timermenu_Click);
     pair(tr("Sound"), tr("On"), tr("Off"), soundmenu_, "soundmenu", &Form1::soundmenu_Click);
     pair(tr("Music"), tr("On"), tr("Off"), musicmenu_, "musicmenu", &Form1::musicmenu_Click);
+    // Above Window Size, which the keyboard reaches as the menu's last item.
+    createLanguageMenu(settings);
     QMenu* sizes = settings->addMenu(tr("Window Size"));
     const char* sizeNames[] = {QT_TR_NOOP("Normal"), QT_TR_NOOP("Large (1.5\u00d7)"), QT_TR_NOOP("Huge (2\u00d7)")};
     // One tick at a time.
@@ -294,8 +296,6 @@ void Form1::createMenus()
         connect(act, &QAction::triggered, this, [this, i] { windowsizemenu_Click(i); });
         windowsizemenu_.push_back(act);
     }
-
-    createLanguageMenu(settings);
 
     QMenu* aboutMenu = bar->addMenu(tr("&About"));
     aboutMenu->addAction(tr("About Ravelnook"), this, [this] { about_Click(0); })->setObjectName("about0");
