@@ -2,6 +2,7 @@
 # The install follows the FHS through GNUInstallDirs:
 #   bin/ravelnook                          the game
 #   share/ravelnook/                       packs, sound bank, music, ui/ (found from bin/ at run time)
+#   share/ravelnook/translations/          the game's catalogues, ravelnook_<lang>.qm
 #   share/applications/ID.desktop, share/metainfo/ID.metainfo.xml, share/icons/hicolor/*/apps/ID.png
 #   share/man/man6/ravelnook.6, share/man/<lang>/man6/ravelnook.6,
 #   share/doc/ravelnook/{readme.txt,readme.<lang>.txt,LICENSE}
@@ -38,6 +39,10 @@ if(TARGET ravelnook)
   get_property(shipped_ui GLOBAL PROPERTY RAVEL_SHIPPED_UI)
   get_property(shipped_readme GLOBAL PROPERTY RAVEL_SHIPPED_README)
   get_property(icon_sizes GLOBAL PROPERTY RAVEL_ICON_SIZES)
+  get_property(shipped_translations GLOBAL PROPERTY RAVEL_SHIPPED_TRANSLATIONS)
+  if(shipped_translations)
+    install(FILES ${shipped_translations} DESTINATION ${RAVEL_INSTALL_DATADIR}/translations)
+  endif()
   get_property(icon_dir GLOBAL PROPERTY RAVEL_ICON_DIR)
   if(shipped_data)
     install(FILES ${shipped_data} DESTINATION ${RAVEL_INSTALL_DATADIR})
@@ -98,6 +103,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://ravelnook.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL2_mixer is opened at run time, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, libsdl2-mixer-2.0-0 (>= 2.6)")
+# Qt's own words (message box buttons, standard dialogs) in the player's language, and a font with
+# the Japanese glyphs (the Latin and Arabic ones come with DejaVu).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk | fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Japanese needs a font with its glyphs; DejaVu, which Qt finds first, covers the other languages.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-ipafont-gothic")

@@ -5,11 +5,10 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
+  qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev qt6-l10n-tools qt6-translations-l10n
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  fonts-ipafont-gothic
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
   # Independent checks of our packs, fuzzing and screenshots.

@@ -35,6 +35,7 @@ if [ -z "${RAVEL_INSTALL_TEST_ROOT:-}" ]; then
   for f in usr/bin/ravelnook usr/share/ravelnook/pyxdat1.dll usr/share/ravelnook/Q_1.pyx \
            usr/share/ravelnook/ravel.fsb usr/share/ravelnook/int.dat usr/share/ravelnook/int2.dat usr/share/ravelnook/daily.txt \
            usr/share/ravelnook/ui/background.png usr/share/ravelnook/ui/background@2x.png \
+           usr/share/ravelnook/translations/ravelnook_de.qm \
            usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
            usr/share/man/man6/ravelnook.6 usr/share/doc/ravelnook/readme.txt usr/share/doc/ravelnook/LICENSE; do
     [ -f "$root/$f" ] || fail "missing $f"
@@ -56,7 +57,7 @@ if [ -z "${RAVEL_INSTALL_TEST_ROOT:-}" ]; then
   extra=$(find "$root" -name 'player.dat' -o -name 'curpl.dat' -o -name 'help.dat' -o -name '*.tmp')
   [ -z "$extra" ] || fail "player files installed: $extra"
   (cd "$root/usr/share/ravelnook" && find . -type f | sort) > "$work/shipped.txt"
-  if grep -v -E '^\./(pyxdat1\.dll|Q_[0-9]+\.pyx|ravel\.fsb|int2?\.dat|daily\.txt|ui/[a-z0-9_]+(@2x)?\.png)$' "$work/shipped.txt"; then
+  if grep -v -E '^\./(pyxdat1\.dll|Q_[0-9]+\.pyx|ravel\.fsb|int2?\.dat|daily\.txt|ui/[a-z0-9_]+(@2x)?\.png|translations/ravelnook_[a-zA-Z_]+\.qm)$' "$work/shipped.txt"; then
     fail "unexpected files in share/ravelnook"
   fi
   shipped_quests=$(grep -c '^\./Q_' "$work/shipped.txt")

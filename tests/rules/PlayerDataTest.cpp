@@ -165,6 +165,32 @@ TEST(Settings, WindowSizeIsAFifthFieldThatOlderFilesLack)
     EXPECT_EQ(windowScale(WindowSize::Huge), 2.0);
 }
 
+TEST(Settings, LanguageIsASixthFieldAfterTheSize)
+{
+    struct Case {
+        const char* line;
+        WindowSize size;
+        const char* language;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0,True,True,True", WindowSize::Normal, "", "0,True,True,True\r\n"},
+        {"0,True,True,True,Normal,de", WindowSize::Normal, "de", "0,True,True,True,Normal,de\r\n"},
+        {"1,True,False,True,Huge,pt_BR", WindowSize::Huge, "pt_BR", "1,True,False,True,Huge,pt_BR\r\n"},
+        {"0,True,True,True,Large,ar,more", WindowSize::Large, "ar", "0,True,True,True,Large,ar\r\n"},
+        // A language this game does not speak (a newer game's, or a typing slip) follows the desktop.
+        {"0,True,True,True,Normal,xx", WindowSize::Normal, "", "0,True,True,True\r\n"},
+        {"0,True,True,True,Normal,DE", WindowSize::Normal, "", "0,True,True,True\r\n"},
+        {"0,True,True,True,,ja", WindowSize::Normal, "ja", "0,True,True,True,Normal,ja\r\n"},
+    };
+    for (const Case& c : cases) {
+        const Settings s = parseSettings({c.line});
+        EXPECT_EQ(s.windowSize, c.size) << c.line;
+        EXPECT_EQ(s.language, c.language) << c.line;
+        EXPECT_EQ(formatSettings(s), c.written) << c.line;
+    }
+}
+
 TEST(QuestMap, LayoutForEighteenAndNineteen)
 {
     auto l18 = mapLayoutFor(18);

@@ -44,7 +44,8 @@ TEST_F(GameTest, DailyButtonIsReachedByTabPlayedAndMarkedSolved)
     game().winimage_Click();
     EXPECT_TRUE(daily->isVisible());
     EXPECT_TRUE(daily->text().contains(QChar(0x2713)));
-    EXPECT_TRUE(daily->accessibleName().contains("solved in 1 moves"));
+    EXPECT_TRUE(daily->accessibleName().contains("solved in 1 move"));
+    EXPECT_FALSE(daily->accessibleName().contains("solved in 1 moves"));
     EXPECT_NE(readData(dailyCalendarFileName("None")), "<none>");
 }
 

@@ -135,8 +135,13 @@ public:
     void soundmenu_Click(int index);
     void musicmenu_Click(int index);
     void setWindowSize(WindowSize size);
-    // The player's language as a tag ("de", "pt_BR"); the quest packs' texts are read in it.
+    // Settings > Language: a tag of gameLanguages(), or empty to follow the desktop; it takes effect
+    // at the next start, as the window size does.
+    void setChosenLanguage(const std::string& tag);
+    // The language the game speaks in this run ("en", "de", "pt_BR", ...), set once at start;
+    // the quest packs' texts are read in it.
     void setLanguage(const std::string& tag);
+    const std::string& language() const { return language_; }
 
     // ---- title and help
     void ShowTitleScreen();
@@ -323,7 +328,6 @@ private:
     GameClock clock_;
     Timers timers_{};
     QuestPacks packs_;
-    std::string language_ = "en";
     std::unique_ptr<Prompts> relay_;
     std::unique_ptr<ExplorerBook> explorers_;
     std::unique_ptr<SoundSystem> sound_;
@@ -333,6 +337,7 @@ private:
 
     Panels panels_;
     Settings settings_;
+    std::string language_ = "en";
     std::array<bool, 4> tips_{true, true, false, false}; // the design shows tips 0 and 1
     QuestList questList_;
     QuestMapState map_;

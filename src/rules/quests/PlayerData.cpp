@@ -1,6 +1,7 @@
 #include "rules/quests/PlayerData.h"
 
 #include "rules/common/GeneralFunctions.h"
+#include "rules/common/Language.h"
 #include "rules/quests/ExplorerNames.h"
 
 #include <algorithm>
@@ -206,6 +207,9 @@ Settings parseSettings(const std::vector<std::string>& lines)
         s.windowSize = WindowSize::Large;
     else if (field(4) == "Huge")
         s.windowSize = WindowSize::Huge;
+    const auto& tags = gameLanguages();
+    if (std::find(tags.begin(), tags.end(), field(5)) != tags.end())
+        s.language = std::string(field(5));
     return s;
 }
 
@@ -216,6 +220,9 @@ std::string formatSettings(const Settings& s)
     // Normal writes the line as it always was, so a file is only longer for a player who chose a size.
     if (s.windowSize != WindowSize::Normal)
         line += s.windowSize == WindowSize::Huge ? ",Huge" : ",Large";
+    // A chosen language follows the size, written out as Normal too, which older games read as Normal.
+    if (!s.language.empty())
+        line += (s.windowSize == WindowSize::Normal ? ",Normal," : ",") + s.language;
     return line + "\r\n";
 }
 

@@ -78,6 +78,8 @@ struct Settings {
     bool musicOn = true;
     bool timerShown = true;
     WindowSize windowSize = WindowSize::Normal; // a fifth field; files without it read as Normal
+    // A sixth field: the language the player chose, one of gameLanguages(); empty follows the desktop.
+    std::string language;
 };
 // Only the first line is read; fields that say nothing known keep their defaults.
 Settings parseSettings(const std::vector<std::string>& lines);

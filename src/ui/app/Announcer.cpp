@@ -71,46 +71,43 @@ void Announcements::draw(Changes c)
         if (n.moves == was.moves + 1 && !n.history.empty() && static_cast<size_t>(n.moves) <= n.history.size()) {
             const SessionMove& m = n.history[static_cast<size_t>(n.moves - 1)];
             if (const SessionBlock* b = block(m.axis, m.index))
-                words << QString("%1%2 moved %3, to %4. Moves %5")
-                             .arg(sameHistory ? "Redone: " : "", blockKindWords(*b), cellsWords(m.axis, m.to - m.from),
+                words << tr("%1%2 moved %3, to %4. Moves %5")
+                             .arg(sameHistory ? tr("Redone: ") : QString(), blockKindWords(*b), cellsWords(m.axis, m.to - m.from),
                                   blockPlaceWords(*b))
                              .arg(n.moves);
         } else if (n.moves == was.moves - 1 && sameHistory && static_cast<size_t>(n.moves) < n.history.size()) {
             const SessionMove& m = n.history[static_cast<size_t>(n.moves)];
             if (const SessionBlock* b = block(m.axis, m.index))
-                words << QString("Undone: %1 back %2, to %3. Moves %4")
+                words << tr("Undone: %1 back %2, to %3. Moves %4")
                              .arg(blockKindWords(*b), cellsWords(m.axis, m.from - m.to), blockPlaceWords(*b))
                              .arg(n.moves);
         } else if (n.held && !was.held && n.heldByKeys) {
             if (const SessionBlock* b = block(n.held->axis, n.held->index))
-                words << QString("Picked up %1, %2").arg(blockKindWords(*b), blockPlaceWords(*b));
+                words << tr("Picked up %1, %2").arg(blockKindWords(*b), blockPlaceWords(*b));
         } else if (n.held && was.held && n.held->to != was.held->to && n.heldByKeys) {
             if (const SessionBlock* b = block(n.held->axis, n.held->index))
                 words << blockPlaceWords(*b);
         } else if (!n.held && was.held && n.moves == was.moves && was.heldByKeys) {
             if (const SessionBlock* b = block(was.held->axis, was.held->index))
-                words << QString("Put down %1, %2").arg(blockKindWords(*b), blockPlaceWords(*b));
+                words << tr("Put down %1, %2").arg(blockKindWords(*b), blockPlaceWords(*b));
         }
     }
     if (n.paused != was.paused)
-        words << (n.paused ? QString("Paused") : QString("Going on"));
+        words << (n.paused ? tr("Paused") : tr("Going on"));
     if (n.hint && !was.hint) {
         const Hint& h = *model_.shownHint();
         const QString move = hintMoveWords(s, h);
         const QString shown = QString::fromStdString(hintText(h));
-        words << (move.isEmpty() ? "Hint: " + shown : QString("Hint: %1. %2").arg(move, shown));
+        words << (move.isEmpty() ? tr("Hint: %1").arg(shown) : tr("Hint: %1. %2").arg(move, shown));
     }
     if (n.winShown && !was.winShown)
-        words << QString("Puzzle solved in %1 %2 and %3 %4%5")
-                     .arg(s.moves())
-                     .arg(s.moves() == 1 ? "move" : "moves")
-                     .arg(s.elapsedSeconds())
-                     .arg(s.elapsedSeconds() == 1 ? "second" : "seconds")
-                     .arg(s.hintUsed() ? ", with a hint" : "");
+        words << tr("Puzzle solved in %1 and %2%3")
+                     .arg(tr("%n move(s)", nullptr, s.moves()), tr("%n second(s)", nullptr, s.elapsedSeconds()),
+                          s.hintUsed() ? tr(", with a hint") : QString());
     if (n.recordMoves && !was.recordMoves)
-        words << "New record: fewest moves";
+        words << tr("New record: fewest moves");
     if (n.recordTime && !was.recordTime)
-        words << "New record: best time";
+        words << tr("New record: best time");
     if (!words.isEmpty())
         announcer_->say(words.join(". "));
 }

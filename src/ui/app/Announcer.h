@@ -6,6 +6,7 @@
 #include "rules/game/GameState.h"
 #include "rules/puzzle/PuzzleSession.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ private:
 
 // Watches the model and words what happened for the announcer.
 class Announcements : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Announcements)
+
 public:
     Announcements(GameModel& model, Announcer* announcer);
     // Whether the block held now was picked up by the keyboard: a mouse drag says only its move.

@@ -229,25 +229,25 @@ void Form1::createMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setAccessibleName(tr("Menu"));
-    QMenu* mainMenu = bar->addMenu("&Main");
-    QAction* change = mainMenu->addAction("New/Change Explorer", this, [this] { mainmenu_Click(1); });
+    QMenu* mainMenu = bar->addMenu(tr("&Main"));
+    QAction* change = mainMenu->addAction(tr("New/Change Explorer"), this, [this] { mainmenu_Click(1); });
     change->setObjectName("mainmenu1");
     mainMenu->addAction(tr("Make a Puzzle\u2026"), this, [this] { openPuzzleEditor(); })->setObjectName("makePuzzleMenu");
     QAction* line = mainMenu->addSeparator();
     addShareCodeMenus(mainMenu, line);
-    QAction* quit = mainMenu->addAction("Quit", this, [this] { mainmenu_Click(3); });
+    QAction* quit = mainMenu->addAction(tr("Quit"), this, [this] { mainmenu_Click(3); });
     quit->setObjectName("mainmenu3");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Shown above Quit; the design's numbering of Main stays.
-    undoMenu_ = new QAction("Undo Move", this);
+    undoMenu_ = new QAction(tr("Undo Move"), this);
     undoMenu_->setObjectName("undoMenu");
     undoMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undoMenu_, &QAction::triggered, this, [this] { UndoMove(); });
-    redoMenu_ = new QAction("Redo Move", this);
+    redoMenu_ = new QAction(tr("Redo Move"), this);
     redoMenu_->setObjectName("redoMenu");
     redoMenu_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redoMenu_, &QAction::triggered, this, [this] { RedoMove(); });
-    hintMenu_ = new QAction("Hint", this);
+    hintMenu_ = new QAction(tr("Hint"), this);
     hintMenu_->setObjectName("hintMenu");
     hintMenu_->setShortcut(QKeySequence(Qt::Key_H));
     connect(hintMenu_, &QAction::triggered, this, [this] { ShowHint(); });
@@ -261,7 +261,7 @@ void Form1::createMenus()
     mainMenu->insertAction(playSeparator, statistics);
     connect(mainMenu, &QMenu::aboutToShow, this, [this] { drawMenus(change::Play); });
 
-    QMenu* settings = bar->addMenu("&Settings");
+    QMenu* settings = bar->addMenu(tr("&Settings"));
     auto pair = [&](const QString& title, const QString& a, const QString& b, std::vector<QAction*>& items,
                     const char* name, void (Form1::*handler)(int)) {
         QMenu* m = settings->addMenu(title);
@@ -278,17 +278,19 @@ void Form1::createMenus()
             items.push_back(act);
         }
     };
-    pair("Timer", "Show", "Hide", timermenu_, "timermenu", &Form1::timermenu_Click);
-    pair("Sound", "On", "Off", soundmenu_, "soundmenu", &Form1::soundmenu_Click);
-    pair("Music", "On", "Off", musicmenu_, "musicmenu", &Form1::musicmenu_Click);
-    QMenu* sizes = settings->addMenu("Window Size");
-    const char* sizeNames[] = {"Normal", "Large (1.5\u00d7)", "Huge (2\u00d7)"};
+    pair(tr("Timer"), tr("Show"), tr("Hide"), timermenu_, "timermenu", &Form1::timermenu_Click);
+    pair(tr("Sound"), tr("On"), tr("Off"), soundmenu_, "soundmenu", &Form1::soundmenu_Click);
+    pair(tr("Music"), tr("On"), tr("Off"), musicmenu_, "musicmenu", &Form1::musicmenu_Click);
+    // Above Window Size, which the keyboard reaches as the menu's last item.
+    createLanguageMenu(settings);
+    QMenu* sizes = settings->addMenu(tr("Window Size"));
+    const char* sizeNames[] = {QT_TR_NOOP("Normal"), QT_TR_NOOP("Large (1.5\u00d7)"), QT_TR_NOOP("Huge (2\u00d7)")};
     // One tick at a time.
     auto* sizeGroup = new QActionGroup(sizes);
     sizeGroup->setExclusive(true);
     connect(sizes, &QMenu::aboutToShow, this, [this] { drawSizesThatFit(); });
     for (int i = 0; i < 3; ++i) {
-        QAction* act = sizes->addAction(QString::fromUtf8(sizeNames[i]));
+        QAction* act = sizes->addAction(tr(sizeNames[i]));
         act->setObjectName(QString("windowsizemenu%1").arg(i));
         act->setData(act->text());
         act->setActionGroup(sizeGroup);
@@ -298,12 +300,12 @@ void Form1::createMenus()
         windowsizemenu_.push_back(act);
     }
 
-    QMenu* aboutMenu = bar->addMenu("&About");
-    aboutMenu->addAction("About Ravelnook", this, [this] { about_Click(0); })->setObjectName("about0");
-    QAction* howTo = aboutMenu->addAction("How To Play", this, [this] { about_Click(1); });
+    QMenu* aboutMenu = bar->addMenu(tr("&About"));
+    aboutMenu->addAction(tr("About Ravelnook"), this, [this] { about_Click(0); })->setObjectName("about0");
+    QAction* howTo = aboutMenu->addAction(tr("How To Play"), this, [this] { about_Click(1); });
     howTo->setObjectName("about1");
     howTo->setShortcut(QKeySequence(Qt::Key_F1));
-    aboutMenu->addAction("Full Instructions", this, [this] { about_Click(2); })->setObjectName("about2");
+    aboutMenu->addAction(tr("Full Instructions"), this, [this] { about_Click(2); })->setObjectName("about2");
 
     // A top-level item showing the current Explorer; choosing it does nothing.
     currentExplorerMenu_ = bar->addAction(QString());
@@ -326,6 +328,8 @@ void Form1::drawMenus(unsigned c)
         }
         for (int i = 0; i < 3; ++i)
             windowsizemenu_[static_cast<size_t>(i)]->setChecked(static_cast<int>(s.windowSize) == i);
+        for (size_t i = 0; i < languagemenu_.size(); ++i)
+            languagemenu_[i]->setChecked(languagemenu_[i]->data().toString().toStdString() == s.language);
     }
     // A menu caption reads "&" as a shortcut mark.
     if (c & change::Explorers)

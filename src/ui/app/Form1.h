@@ -98,6 +98,8 @@ public:
     void musicmenu_Click(int index);
     // Normal, Large or Huge: stored, then the window restarts at that size where it was.
     void windowsizemenu_Click(int index);
+    // Settings > Language: 0 follows the desktop, then gameLanguages() in order.
+    void languagemenu_Click(int index);
     WindowSize windowSize() const;
     // Where the game is now, and going back there after a restart.
     ResumePoint resumePoint() const;
@@ -268,6 +270,8 @@ private:
     std::vector<QAction*> soundmenu_;      // 0 On, 1 Off
     std::vector<QAction*> musicmenu_;      // 0 On, 1 Off
     std::vector<QAction*> windowsizemenu_; // 0 Normal, 1 Large, 2 Huge
+    std::vector<QAction*> languagemenu_;   // 0 Automatic, then gameLanguages()
+    void createLanguageMenu(QMenu* settings);
     QAction* currentExplorerMenu_ = nullptr;
 
     float screenScale_ = 1.0f;

@@ -24,14 +24,14 @@ void Form1::closeUnattended()
 
 std::string Form1::saveLossText(const std::vector<std::string>& lost, bool restart) const
 {
-    std::string text = "Ravelnook could not save:\n";
+    std::string text = tr("Ravelnook could not save:").toStdString() + "\n";
     for (const std::string& l : lost)
         text += "  \u2022 " + l + "\n";
     if (const std::string& problem = game_->explorers().lastSaveProblem(); !problem.empty())
         text += "\n" + problem + ".\n";
-    text += restart ? "\nIf the game restarts now without them, they are lost. "
-                    : "\nIf you quit now, they are lost. ";
-    text += "Make room and try again, or save a copy in another folder.";
+    text += "\n" + (restart ? tr("If the game restarts now without them, they are lost. ")
+                            : tr("If you quit now, they are lost. ")).toStdString();
+    text += tr("Make room and try again, or save a copy in another folder.").toStdString();
     return text;
 }
 
@@ -48,13 +48,15 @@ void Form1::finishSaves()
     while (!lost.empty()) {
         const int choice = services_.dialogs->choose(
             saveLossText(lost, restart), "Ravelnook",
-            {"Try again", "Save a copy...", restart ? "Restart without saving" : "Quit without saving"}, 0);
+            {tr("Try again").toStdString(), tr("Save a copy...").toStdString(),
+             (restart ? tr("Restart without saving") : tr("Quit without saving")).toStdString()},
+            0);
         if (choice == 2)
             break;
         if (choice == 1) {
             const std::string start = services_.locations.homeDir.empty() ? QDir::homePath().toStdString()
                                                                           : services_.locations.homeDir;
-            const auto folder = services_.dialogs->chooseFolder("Save a copy of your progress", start);
+            const auto folder = services_.dialogs->chooseFolder(tr("Save a copy of your progress").toStdString(), start);
             if (!folder)
                 continue;
             std::string why;
@@ -66,16 +68,19 @@ void Form1::finishSaves()
                     names += (names.empty() ? "" : ", ") + n;
                 const bool explorers = std::find(written.begin(), written.end(), "player.dat") != written.end();
                 const bool settings = std::find(written.begin(), written.end(), "help.dat") != written.end();
-                const std::string what = explorers ? (settings ? "your Explorers and settings" : "your Explorers")
-                                                   : "your settings";
-                services_.dialogs->message("A copy of " + what + " (" + names + ") is now in " + *folder +
-                                               ". To play with it, put " +
-                                               (written.size() == 1 ? "that file" : "those files") + " into " +
-                                               playerDataDir() + ".",
-                                           "Ravelnook");
+                const QString what = explorers ? (settings ? tr("your Explorers and settings") : tr("your Explorers"))
+                                               : tr("your settings");
+                services_.dialogs->message(
+                    tr("A copy of %1 (%2) is now in %3. To play with it, put %n file(s) into %4.", nullptr,
+                       static_cast<int>(written.size()))
+                        .arg(what, QString::fromStdString(names), QString::fromStdString(*folder),
+                             QString::fromStdString(playerDataDir()))
+                        .toStdString(),
+                    "Ravelnook");
                 break;
             }
-            services_.dialogs->message("The copy could not be saved: " + why + ".", "Ravelnook");
+            services_.dialogs->message(tr("The copy could not be saved: %1.").arg(QString::fromStdString(why)).toStdString(),
+                                       "Ravelnook");
             continue;
         }
         lost = game_->retryAtClose();

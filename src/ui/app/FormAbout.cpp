@@ -35,7 +35,7 @@ FormAbout::FormAbout(QWidget* parent)
     small.setPointSizeF(8);
     setFont(small);
 
-    Frame1 = new QGroupBox(QStringLiteral("About"), this);
+    Frame1 = new QGroupBox(tr("About"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(8, 8, 265, 177);
 
@@ -43,16 +43,16 @@ FormAbout::FormAbout(QWidget* parent)
     QFont title = lblTitle->font();
     title.setPointSize(18);
     lblTitle->setFont(title);
-    lblVersion = label(Frame1, QStringLiteral("lblVersion"), QStringLiteral("Version 1.32 | 12/05/03"), {16, 48, 115, 15});
-    lblDescription = label(Frame1, QStringLiteral("lblDescription"), QStringLiteral("Made by the Ravelnook team"),
+    lblVersion = label(Frame1, QStringLiteral("lblVersion"), tr("Version 1.32 | 12/05/03"), {16, 48, 115, 15});
+    lblDescription = label(Frame1, QStringLiteral("lblDescription"), tr("Made by the Ravelnook team"),
                            {16, 64, 187, 28});
     lblDescription->setWordWrap(true);
     const QString site = QUrl(QString::fromUtf8(kMakerSite.data(), static_cast<qsizetype>(kMakerSite.size()))).host();
-    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("Visit us at ") + site, {16, 88, 177, 25});
+    Label3 = label(Frame1, QStringLiteral("Label3"), tr("Visit us at %1").arg(site), {16, 88, 177, 25});
     Label3->setWordWrap(true);
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(200, 152, 60, 23);
     cmdOK->setDefault(true);

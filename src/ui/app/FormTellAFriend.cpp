@@ -41,7 +41,7 @@ FormTellAFriend::FormTellAFriend(ShellOpener& shell, QWidget* parent)
     : QWidget(parent, Qt::Window), shell_(shell)
 {
     setObjectName(QStringLiteral("FormTellAFriend"));
-    setWindowTitle(QStringLiteral("Ravelnook - Tell A Friend"));
+    setWindowTitle(tr("Ravelnook - Tell A Friend"));
     resize(312, 292);
     // Arial-width type at 8 points: the layout was measured for it.
     QFont small(QStringLiteral("Liberation Sans"));
@@ -53,20 +53,20 @@ FormTellAFriend::FormTellAFriend(ShellOpener& shell, QWidget* parent)
     Frame1->setGeometry(8, 8, 297, 257);
 
     Label2[0] = label(Frame1, QStringLiteral("Label2_0"),
-                      QStringLiteral("Like Ravelnook? We would love for you to spread the word. You can easily let "
-                                     "your friends know about Ravelnook by entering their email below. They will "
-                                     "automatically be sent a short note with a link to where they can get Ravelnook."),
+                      tr("Like Ravelnook? We would love for you to spread the word. You can easily let "
+                         "your friends know about Ravelnook by entering their email below. They will "
+                         "automatically be sent a short note with a link to where they can get Ravelnook."),
                       {8, 8, 281, 73});
     Label2[1] = label(Frame1, QStringLiteral("Label2_1"),
-                      QStringLiteral("Don't worry - email addresses aren't saved and will only be used for this one "
-                                     "time notice. "),
+                      tr("Don't worry - email addresses aren't saved and will only be used for this one "
+                         "time notice. "),
                       {8, 80, 281, 33});
-    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("Enter the Email Address of your Friend:"),
+    Label3 = label(Frame1, QStringLiteral("Label3"), tr("Enter the Email Address of your Friend:"),
                    {8, 120, 249, 25}, true);
     emaillbl = textBox(Frame1, QStringLiteral("emaillbl"), {16, 144, 265, 25});
-    Label4 = label(Frame1, QStringLiteral("Label4"), QStringLiteral("Enter Your Name:"), {8, 176, 153, 17}, true);
+    Label4 = label(Frame1, QStringLiteral("Label4"), tr("Enter Your Name:"), {8, 176, 153, 17}, true);
     namelbl = textBox(Frame1, QStringLiteral("namelbl"), {16, 192, 265, 25});
-    butSend = new QPushButton(QStringLiteral("send"), Frame1);
+    butSend = new QPushButton(tr("send"), Frame1);
     butSend->setObjectName(QStringLiteral("butSend"));
     butSend->setGeometry(96, 224, 81, 25);
     connect(butSend, &QPushButton::clicked, this, &FormTellAFriend::butSend_Click);
@@ -77,7 +77,7 @@ FormTellAFriend::FormTellAFriend(ShellOpener& shell, QWidget* parent)
     lblCheck->hide();
     connect(emaillbl, &QLineEdit::textEdited, lblCheck, &QLabel::hide);
 
-    lblNote = label(this, QStringLiteral("lblNote"), QStringLiteral("Note: You need to be connected to the Internet to send."),
+    lblNote = label(this, QStringLiteral("lblNote"), tr("Note: You need to be connected to the Internet to send."),
                     {8, 272, 297, 25});
 }
 

@@ -2,85 +2,125 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
+
 namespace ravel {
+
+namespace {
+std::string said(const char* text, const std::string& a = {}, const std::string& b = {})
+{
+    QString out = QCoreApplication::translate("GamePrompts", text);
+    if (out.contains(QLatin1String("%1")))
+        out = out.arg(QString::fromStdString(a));
+    if (out.contains(QLatin1String("%2")))
+        out = out.arg(QString::fromStdString(b));
+    return out.toStdString();
+}
+std::string saidN(const char* text, int n, const std::string& a)
+{
+    return QCoreApplication::translate("GamePrompts", text, nullptr, n).arg(QString::fromStdString(a)).toStdString();
+}
+} // namespace
 
 PromptText wordsFor(Question q, const std::string& subject)
 {
     switch (q) {
     case Question::ExitPuzzle:
-        return {"Are you sure you want to exit this puzzle?", "Confirm"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Are you sure you want to exit this puzzle?")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Confirm"))};
     case Question::ExitQuest:
-        return {"Are you sure you want to exit your current quest?", "Confirm"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Are you sure you want to exit your current quest?")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Confirm"))};
     case Question::StartOver:
-        return {"Are you sure you want to start this puzzle over?", "Confirm"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Are you sure you want to start this puzzle over?")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Confirm"))};
     case Question::GiveUpRecord:
-        return {QCoreApplication::translate("GamePrompts", "A puzzle solved with a hint sets no record. Show a hint?")
-                    .toStdString(),
-                QCoreApplication::translate("GamePrompts", "Hint").toStdString(), Dialogs::Icon::Question};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "A puzzle solved with a hint sets no record. Show a hint?")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Hint")), Dialogs::Icon::Question};
     case Question::Quit:
-        return {"Do you really want to Quit?", "Exit?", Dialogs::Icon::Question};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Do you really want to Quit?")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Exit?")), Dialogs::Icon::Question};
     case Question::DeleteExplorer:
-        return {"Are you sure you want to Delete " + subject + "?", "Confirm"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Are you sure you want to Delete %1?"), subject),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Confirm"))};
     case Question::ContinuePuzzle:
-        return {QCoreApplication::translate("GamePrompts", "You left a puzzle unfinished. Continue it?").toStdString(),
-                QCoreApplication::translate("GamePrompts", "Welcome back").toStdString(), Dialogs::Icon::Question};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "You left a puzzle unfinished. Continue it?")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Welcome back")), Dialogs::Icon::Question};
     }
     return {};
 }
 
 PromptText wordsFor(Notice n, const std::string& subject, const std::string& detail)
 {
+    const std::string doh = said(QT_TRANSLATE_NOOP("GamePrompts", "Doh!"));
+    const std::string game = "Ravelnook";
     switch (n) {
     case Notice::SelectQuestFirst:
-        return {"Select A quest to see it's map", "Bonk"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Select A quest to see it's map")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Bonk"))};
     case Notice::NoMoveYet:
-        return {"You Haven't Made a move yet...", "Bonk"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "You Haven't Made a move yet...")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Bonk"))};
     case Notice::FinishQuestFirst:
-        return {"You must complete all the steps of the quest first!", "Doh!"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "You must complete all the steps of the quest first!")), doh};
     case Notice::NameHasComma:
-        return {"Explorer names may not contain a comma :(", "Doh!"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Explorer names may not contain a comma :(")), doh};
     case Notice::NameHasControl:
-        return {"Explorer names may not contain a tab or a line break :(", "Doh!"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Explorer names may not contain a tab or a line break :(")), doh};
     case Notice::NameHasInvisible:
-        return {"Explorer names may not contain invisible characters :(", "Doh!"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Explorer names may not contain invisible characters :(")), doh};
     case Notice::NameEmpty:
-        return {"You must enter something for a name...", "Doh!"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "You must enter something for a name...")), doh};
     case Notice::NameExists:
-        return {"That name exists already. To clear an Explorer, delete the name and create it again ", "Hmmm"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts",
+                                     "That name exists already. To clear an Explorer, delete the name and create it again ")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Hmmm"))};
     case Notice::NoExplorerToDelete:
-        return {"You must select an explorer to delete.", "Okely Dokely"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "You must select an explorer to delete.")),
+                said(QT_TRANSLATE_NOOP("GamePrompts", "Okely Dokely"))};
     case Notice::SaveFailed:
-        return {"Your progress could not be saved to " + subject + ": " + detail +
-                    ".\nThe game keeps it and tries again: at the next save, every little while, and when you quit.",
-                "Ravelnook"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts",
+                                     "Your progress could not be saved to %1: %2.\nThe game keeps it and tries again: at "
+                                     "the next save, every little while, and when you quit."),
+                   subject, detail),
+                game};
     case Notice::PlayerFileUnreadable:
-        return {"Ravelnook could not read your Explorers from " + subject + ": " + detail +
-                    ".\n\nThe file is left exactly as it is, and nothing is saved to it until the game is started "
-                    "again. Progress made now is not kept.",
-                "Ravelnook"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts",
+                                     "Ravelnook could not read your Explorers from %1: %2.\n\nThe file is left exactly as "
+                                     "it is, and nothing is saved to it until the game is started again. Progress made "
+                                     "now is not kept."),
+                   subject, detail),
+                game};
     case Notice::PlayerFileTooLarge:
-        return {"Your progress could not be saved to " + subject + ": " + detail +
-                    ".\nDelete Explorers you no longer play to make room; until then the game keeps it.",
-                "Ravelnook"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts",
+                                     "Your progress could not be saved to %1: %2.\nDelete Explorers you no longer play to "
+                                     "make room; until then the game keeps it."),
+                   subject, detail),
+                game};
     case Notice::PlayerFileNearLimit:
-        return {"Your Explorers file " + subject + " is nearly " + detail +
-                    ", the most the game can read. Delete Explorers you no longer play, or progress will soon "
-                    "not be saved.",
-                "Ravelnook"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts",
+                                     "Your Explorers file %1 is nearly %2, the most the game can read. Delete Explorers "
+                                     "you no longer play, or progress will soon not be saved."),
+                   subject, detail),
+                game};
     case Notice::PlayerFileEmptied:
-        return {subject + " was emptied by another program while the game held " + detail +
-                    " Explorers. They were all written back, so none is lost.",
-                "Ravelnook"};
-    case Notice::HardLinkLeft:
-        return {subject + " had " + detail + (detail == "1" ? " other name" : " other names") +
-                    " (a hard link). The game saves by replacing the file whole, so the other names keep the "
-                    "progress up to now and no more. A symbolic link would go on receiving it.",
-                "Ravelnook"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts",
+                                     "%1 was emptied by another program while the game held %2 Explorers. They were all "
+                                     "written back, so none is lost."),
+                   subject, detail),
+                game};
+    case Notice::HardLinkLeft: {
+        const int others = std::atoi(detail.c_str());
+        return {saidN(QT_TRANSLATE_N_NOOP("GamePrompts",
+                                      "%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, "
+                                      "so the other names keep the progress up to now and no more. A symbolic link would "
+                                      "go on receiving it."),
+                    others, subject),
+                game};
+    }
     case Notice::ResumeDropped:
-        return {QCoreApplication::translate("GamePrompts",
-                                            "Your unfinished puzzle could not be restored, so it was set aside.")
-                    .toStdString(),
-                "Ravelnook"};
+        return {said(QT_TRANSLATE_NOOP("GamePrompts", "Your unfinished puzzle could not be restored, so it was set aside.")),
+                game};
     }
     return {};
 }

@@ -4,6 +4,8 @@
 #include "rules/common/TextFile.h"
 #include "rules/quests/PlayerFolders.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -46,7 +48,9 @@ StartEnvironment::StartEnvironment(const std::string& settingsPath, const std::o
     auto lines = settingsLine ? std::optional(std::vector<std::string>{*settingsLine}) : readLines(settingsPath);
     if (!lines)
         return;
-    if (const auto factor = scaleFactorFor(std::getenv("QT_SCALE_FACTOR"), parseSettings(*lines).windowSize))
+    const Settings settings = parseSettings(*lines);
+    language_ = settings.language;
+    if (const auto factor = scaleFactorFor(std::getenv("QT_SCALE_FACTOR"), settings.windowSize))
         set("QT_SCALE_FACTOR", *factor);
 }
 
@@ -88,18 +92,39 @@ std::optional<std::string> parseSettingsOption(std::string_view argument)
     return std::string(line);
 }
 
+namespace {
+// The start's questions, asked before the window exists.
+std::string words(const char* text, const std::string& a = {}, const std::string& b = {})
+{
+    QString out = QCoreApplication::translate("GameStart", text);
+    if (out.contains(QLatin1String("%1")))
+        out = out.arg(QString::fromStdString(a));
+    if (out.contains(QLatin1String("%2")))
+        out = out.arg(QString::fromStdString(b));
+    return out.toStdString();
+}
+} // namespace
+
 DataLocations choosePlayerFolder(DataLocations d, Dialogs& dialogs)
 {
     if (d.readOnly && !d.homeDir.empty()) {
         const int choice = dialogs.choose(
-            "Your Explorers are in " + d.playerDir + ", but that folder cannot be written, so nothing you do "
-            "there can be saved.\n\nCopy them to " + d.homeDir + " and play there, or play here without saving?",
-            "Ravelnook", {"Copy and play there", "Play without saving"}, 1);
+            words(QT_TRANSLATE_NOOP("GameStart",
+                                    "Your Explorers are in %1, but that folder cannot be written, so nothing you do "
+                                    "there can be saved.\n\nCopy them to %2 and play there, or play here without saving?"),
+                  d.playerDir, d.homeDir),
+            "Ravelnook",
+            {words(QT_TRANSLATE_NOOP("GameStart", "Copy and play there")),
+             words(QT_TRANSLATE_NOOP("GameStart", "Play without saving"))},
+            1);
         if (choice != 0)
             return d;
         std::string why;
         if (!copyExplorers(d.playerDir, d.homeDir, &why)) {
-            dialogs.message("Your Explorers could not be copied: " + why + ".\n\nYou play without saving.", "Ravelnook");
+            dialogs.message(
+                words(QT_TRANSLATE_NOOP("GameStart", "Your Explorers could not be copied: %1.\n\nYou play without saving."),
+                      why),
+                "Ravelnook");
             return d;
         }
         notePortableOrigin(d.homeDir, d.playerDir);
@@ -110,13 +135,17 @@ DataLocations choosePlayerFolder(DataLocations d, Dialogs& dialogs)
     }
     if (d.portable && !d.homeDir.empty() && tookExplorersFrom(d.homeDir, d.playerDir)) {
         const int choice = dialogs.choose(
-            "While " + d.playerDir + " could not be written, your Explorers were played in " + d.homeDir +
-                ".\n\nBring that progress back here?",
-            "Ravelnook", {"Bring it back", "Leave it there"}, 1);
+            words(QT_TRANSLATE_NOOP("GameStart", "While %1 could not be written, your Explorers were played in "
+                                                 "%2.\n\nBring that progress back here?"),
+                  d.playerDir, d.homeDir),
+            "Ravelnook",
+            {words(QT_TRANSLATE_NOOP("GameStart", "Bring it back")), words(QT_TRANSLATE_NOOP("GameStart", "Leave it there"))},
+            1);
         if (choice == 0) {
             std::string why;
             if (!copyExplorers(d.homeDir, d.playerDir, &why)) {
-                dialogs.message("The progress could not be brought back: " + why + ".", "Ravelnook");
+                dialogs.message(words(QT_TRANSLATE_NOOP("GameStart", "The progress could not be brought back: %1."), why),
+                                "Ravelnook");
                 return d;
             }
         }

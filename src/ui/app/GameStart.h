@@ -36,10 +36,13 @@ public:
     explicit StartEnvironment(const std::string& settingsPath,
                               const std::optional<std::string>& settingsLine = std::nullopt);
     void restore();
+    // The language chosen in the settings; empty follows the desktop.
+    const std::string& language() const { return language_; }
 
 private:
     void set(const char* name, const std::string& value);
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::string language_;
 };
 
 // The settings line a restart passes on when it could not be saved: "--settings=<line>".

@@ -1,7 +1,10 @@
 #include "platform/app/SignalShutdown.h"
 #include "platform/app/SingleInstance.h"
 #include "rules/common/DataLocations.h"
+#include "rules/common/Language.h"
+#include "rules/game/GameModel.h"
 #include "ui/app/GameStart.h"
+#include "ui/app/Translations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -88,6 +91,12 @@ int main(int argc, char** argv)
         QApplication::setApplicationName(RAVEL_APP_ID);
         QApplication::setApplicationDisplayName("Ravelnook");
         QApplication::setDesktopFileName(RAVEL_APP_ID);
+        // The words in the player's language, before the first question the start may ask.
+        std::vector<std::string> languages = ravel::preferredLanguages(ravel::LocaleEnvironment::fromProcess());
+        if (!environment.language().empty())
+            languages.insert(languages.begin(), environment.language());
+        const ravel::GameTranslations translations(QString::fromStdString(locations.contentFile("translations")),
+                                                   languages);
 
         // A portable folder that cannot be written: the player chooses where to play.
         ravel::QtDialogs startDialogs;
@@ -100,8 +109,11 @@ int main(int argc, char** argv)
         const ravel::SingleInstance::Outcome held = instance.acquire();
         if (held == ravel::SingleInstance::Outcome::AlreadyRunning) {
             if (!instance.askRunningCopyToShow(2000, QString::fromStdString(code.value_or(""))))
-                startDialogs.message("Ravelnook is already running on " + locations.playerDir +
-                                         ", but its window did not answer. Close it before starting another.",
+                startDialogs.message(QCoreApplication::translate("main",
+                                                                 "Ravelnook is already running on %1, but its window "
+                                                                 "did not answer. Close it before starting another.")
+                                         .arg(QString::fromStdString(locations.playerDir))
+                                         .toStdString(),
                                      "Ravelnook");
             return 0;
         }
@@ -112,6 +124,7 @@ int main(int argc, char** argv)
         services.settingsLine = settingsLine;
         ravel::Game game(std::move(services));
         ravel::Form1& form = game.window();
+        form.game().setLanguage(translations.language());
         game.start(resume);
         if (!instance.problem().isEmpty()) {
             std::fprintf(stderr, "Ravelnook: %s\n", qPrintable(instance.problem()));

@@ -237,7 +237,7 @@ QString PuzzleEditorWindow::verdictText(const Verdict& v)
         return {};
     case VerdictKind::Solving: return tr("Solving…");
     case VerdictKind::Solvable:
-        return v.moves == 1 ? tr("Solvable in 1 move") : tr("Solvable in %1 moves").arg(v.moves);
+        return tr("Solvable in %n move(s)", nullptr, v.moves);
     case VerdictKind::NoSolution: return tr("No solution");
     case VerdictKind::TooLarge: return tr("Too many positions to prove a solution");
     }

@@ -23,6 +23,8 @@ BoardView::BoardView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
 {
     setObjectName("board");
     setGeometry(20, 160, board::kSize.width, board::kSize.height);
+    // The exit is part of the puzzle: a right-to-left language mirrors the window, never the board.
+    setLayoutDirection(Qt::LeftToRight);
     const Pictures* pictures = &ctx.pictures;
     target_ = new Picture(this);
     target_->setObjectName("target");
@@ -44,7 +46,7 @@ BoardView::BoardView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
     hintLabel_->setStyleSheet("QLabel { color: #ffe070; background: rgba(0,0,0,170); font: bold 11pt; }");
     hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hintLabel_->hide();
-    winHint_ = new QLabel("Solved with a hint", winimage_);
+    winHint_ = new QLabel(tr("Solved with a hint"), winimage_);
     winHint_->setObjectName("WinHintLbl");
     // A small label on the picture's lower frame, under "Click to continue".
     winHint_->setGeometry(50, 99, 150, 19);
@@ -487,11 +489,11 @@ Spoken BoardView::spoken(QWidget* w) const
 {
     const GameModel& m = ctx_.model;
     if (w == this)
-        return {QAccessible::Pane, m.session().paused() ? "Board, paused" : "Board"};
+        return {QAccessible::Pane, m.session().paused() ? tr("Board, paused") : tr("Board")};
     if (w == target_) {
         const int e = m.board().exitCell;
-        return {QAccessible::Graphic, e < 10 ? QString("Exit, at the top of column %1").arg(e % kGridSize + 1)
-                                             : QString("Exit, at the right end of row %1").arg(e / kGridSize + 1)};
+        return {QAccessible::Graphic, e < 10 ? tr("Exit, at the top of column %1").arg(e % kGridSize + 1)
+                                             : tr("Exit, at the right end of row %1").arg(e / kGridSize + 1)};
     }
     if (w == hintLabel_) {
         // The words on the board stay as they are; a screen reader hears the move beside them.
@@ -502,8 +504,8 @@ Spoken BoardView::spoken(QWidget* w) const
     if (w == winHint_)
         return {QAccessible::StaticText, winHint_->text()};
     if (w == winimage_)
-        return {QAccessible::Button, m.session().hintUsed() ? "Level complete, solved with a hint: continue to the map"
-                                                             : "Level complete: continue to the map"};
+        return {QAccessible::Button, m.session().hintUsed() ? tr("Level complete, solved with a hint: continue to the map")
+                                                             : tr("Level complete: continue to the map")};
     for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         const auto& arr = blocks_[static_cast<size_t>(axis)];
         for (size_t i = 1; i <= arr.size(); ++i) {

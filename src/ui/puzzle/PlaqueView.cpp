@@ -139,7 +139,7 @@ void PlaqueView::place()
 Spoken PlaqueView::spoken(QWidget* w) const
 {
     if (w == this)
-        return {QAccessible::StaticText, "Bring your Explorer to the cross"};
+        return {QAccessible::StaticText, tr("Bring your Explorer to the cross")};
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "ui/puzzle/ScoreView.h"
+#include "ui/widgets/FitText.h"
 
 #include "rules/common/GeneralFunctions.h"
 #include "rules/game/GameModel.h"
@@ -59,7 +60,7 @@ ScoreView::ScoreView(QWidget* client, const ViewContext& ctx) : QObject(client),
     time_ = scoreLabel(client, "TimeLbl", {254, 140, 41, 17}, kTime);
     timeBest_ = scoreLabel(client, "TimeBestLbl", {349, 140, 41, 17}, kTime);
     plate_ = picture(client, "QuestPartImg", {112, 112, 88, 23}, pics, "puzplate", false);
-    puzzle_ = new QLabel("Puzzle 0", client);
+    puzzle_ = new QLabel(tr("Puzzle 0"), client);
     puzzle_->setObjectName("PuzLbl");
     puzzle_->setGeometry(112, 114, 89, 20);
     puzzle_->setAlignment(Qt::AlignCenter);
@@ -78,14 +79,19 @@ ScoreView::ScoreView(QWidget* client, const ViewContext& ctx) : QObject(client),
     recordTime_ = picture(client, "RecordTimeImg", {247, 164, 109, 28}, pics, "record", true);
     recordMoves_ = picture(client, "RecordMovesImg", {64, 164, 109, 28}, pics, "record", true);
     minimum_ = picture(client, "minimum", {8, 136, 185, 25}, pics, nullptr, false);
-    minimum_->setToolTip("Minimum Moves: ---");
+    minimum_->setToolTip(tr("Minimum Moves: %1").arg(QStringLiteral("---")));
     // The same fact in plain sight, under the puzzle-screen buttons: no hint needed to learn it.
     minimumShown_ = new QLabel(client);
     minimumShown_->setObjectName("MinimumLbl");
     minimumShown_->setGeometry(280, 118, 114, 17);
     minimumShown_->setAlignment(Qt::AlignCenter);
     minimumShown_->setStyleSheet(
-        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 7px; font: bold 8pt; }");
+        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 7px; }");
+    // Set as a font, not in the style sheet, so longer words can take a smaller size.
+    QFont minimumFont = minimumShown_->font();
+    minimumFont.setBold(true);
+    minimumFont.setPointSizeF(8);
+    minimumShown_->setFont(minimumFont);
     minimumShown_->hide();
     ctx_.model.observe([this](Changes c) { draw(c); });
 }
@@ -145,9 +151,9 @@ void ScoreView::draw(Changes c)
         recordTime_->setVisible(s.recordTime && m.board().winShown);
         recordMoves_->setVisible(s.recordMoves && m.board().winShown);
         plate_->setVisible(s.plate != 0);
-        puzzle_->setText(s.plate != 0 ? QString("Puzzle %1").arg(s.plate) : QString());
-        minimum_->setToolTip(QString::fromStdString("Minimum Moves: " + s.minimum.value_or("---")));
-        minimumShown_->setText(QString::fromStdString("Minimum Moves: " + s.minimum.value_or("---")));
+        puzzle_->setText(s.plate != 0 ? tr("Puzzle %1").arg(s.plate) : QString());
+        minimum_->setToolTip(tr("Minimum Moves: %1").arg(QString::fromStdString(s.minimum.value_or("---"))));
+        fitText(minimumShown_, tr("Minimum Moves: %1").arg(QString::fromStdString(s.minimum.value_or("---"))));
         minimumShown_->setVisible(s.minimum.has_value());
     }
     if (c & change::Clock)
@@ -156,7 +162,7 @@ void ScoreView::draw(Changes c)
         time_->setVisible(m.settings().timerShown);
     if (c & change::Explorers) {
         const QString name = QString::fromStdString(m.explorers().currentName());
-        explorer_->setText(screenScale_ >= 1.0f ? "Current Explorer: " + name : QString(" "));
+        explorer_->setText(screenScale_ >= 1.0f ? tr("Current Explorer: %1").arg(name) : QString(" "));
     }
     if (c & (change::Scores | change::Blocks | change::Clock)) {
         // Qt's own label interface reads the accessible name: the labels say what their number is.
@@ -170,39 +176,39 @@ Spoken ScoreView::spoken(QWidget* w) const
     const GameModel& m = ctx_.model;
     const PuzzleBest& best = m.scores().best;
     if (w == moves_) {
-        const QString b = best.moves ? QString::number(*best.moves) : QString("none yet");
-        return {QAccessible::StaticText, QString("Moves %1, best %2").arg(m.session().moves()).arg(b)};
+        const QString b = best.moves ? QString::number(*best.moves) : tr("none yet");
+        return {QAccessible::StaticText, tr("Moves %1, best %2").arg(m.session().moves()).arg(b)};
     }
     if (w == time_) {
-        const QString b = best.seconds ? QString::fromStdString(SecondsToClock(*best.seconds)) : QString("none yet");
-        return {QAccessible::StaticText, QString("Time %1, best %2")
+        const QString b = best.seconds ? QString::fromStdString(SecondsToClock(*best.seconds)) : tr("none yet");
+        return {QAccessible::StaticText, tr("Time %1, best %2")
                                              .arg(QString::fromStdString(SecondsToClock(m.session().elapsedSeconds())))
                                              .arg(b)};
     }
     if (w == banner_) {
         const int q = m.currentQuest();
         if (q == 0)
-            return {QAccessible::Heading, "Select a Quest"};
+            return {QAccessible::Heading, tr("Select a Quest")};
         const QString title = QString::fromStdString(m.packs().title(q));
-        return {QAccessible::StaticText, title.isEmpty() ? QString("Quest %1").arg(q) : QString("Quest %1: %2").arg(q).arg(title)};
+        return {QAccessible::StaticText, title.isEmpty() ? tr("Quest %1").arg(q) : tr("Quest %1: %2").arg(q).arg(title)};
     }
     if (w == plate_) {
-        Spoken plate{QAccessible::Graphic, "Puzzle plate"};
+        Spoken plate{QAccessible::Graphic, tr("Puzzle plate")};
         plate.decoration = true; // the puzzle's number is read from its label
         return plate;
     }
     if (w == recordTime_)
-        return {QAccessible::StaticText, "New record: best time"};
+        return {QAccessible::StaticText, tr("New record: best time")};
     if (w == recordMoves_)
-        return {QAccessible::StaticText, "New record: fewest moves"};
+        return {QAccessible::StaticText, tr("New record: fewest moves")};
     if (w == minimum_)
         return {QAccessible::StaticText, minimum_->toolTip()};
     if (w == reset_)
-        return {QAccessible::Button, "Reset"};
+        return {QAccessible::Button, tr("Reset")};
     if (w == toMap_)
-        return {QAccessible::Button, "To Map"};
+        return {QAccessible::Button, tr("To Map")};
     if (w == newQuest_)
-        return {QAccessible::Button, "New Quest"};
+        return {QAccessible::Button, tr("New Quest")};
     return {};
 }
 

@@ -58,7 +58,7 @@ QString MapView::minimumText(int i) const
     if (i < 1 || i > static_cast<int>(puzzles.size()))
         return {};
     return tr("Puzzle %1").arg(i) + "\n" +
-           QString::fromStdString("Minimum Moves: " + puzzles[static_cast<size_t>(i - 1)].minimumField);
+           tr("Minimum Moves: %1").arg(QString::fromStdString(puzzles[static_cast<size_t>(i - 1)].minimumField));
 }
 
 void MapView::showMinimum(int i)
@@ -243,19 +243,19 @@ bool MapView::key(int key, Qt::KeyboardModifiers mods)
 
 Spoken MapView::spoken(QWidget* w) const
 {
-    static const char* const kDifficulty[] = {"easy", "moderate", "hard", "expert"};
+    static const char* const kDifficulty[] = {QT_TR_NOOP("easy"), QT_TR_NOOP("moderate"), QT_TR_NOOP("hard"), QT_TR_NOOP("expert")};
     const GameModel& m = ctx_.model;
     const QuestMapState& map = m.map();
     if (w == this)
-        return {QAccessible::Pane, "Quest map"};
+        return {QAccessible::Pane, tr("Quest map")};
     if (w == goal_) {
-        Spoken out{QAccessible::Button, map.goalReached ? "Goal, quest complete: see the reward"
-                                                        : "Goal, reached when every puzzle is solved"};
+        Spoken out{QAccessible::Button, map.goalReached ? tr("Goal, quest complete: see the reward")
+                                                        : tr("Goal, reached when every puzzle is solved")};
         out.chosen = keyChoice_ == static_cast<int>(steps_.size()) + 1;
         return out;
     }
     if (w == icon_)
-        return {QAccessible::Graphic, "Quest map"};
+        return {QAccessible::Graphic, tr("Quest map")};
     const std::string line = m.explorers().current() > 0 ? m.explorers().currentLine() : std::string();
     for (int i = 1; i <= static_cast<int>(steps_.size()); ++i) {
         if (w != step(i))
@@ -265,7 +265,7 @@ Spoken MapView::spoken(QWidget* w) const
                             : 0;
         const bool solved = lineHasPuzzle(line, puzzleKey(m.currentQuest(), i));
         Spoken out{QAccessible::Button,
-                   QString("Puzzle %1, %2, %3").arg(i).arg(kDifficulty[dot]).arg(solved ? "solved" : "not solved")};
+                   tr("Puzzle %1, %2, %3").arg(i).arg(tr(kDifficulty[dot])).arg(solved ? tr("solved") : tr("not solved"))};
         out.chosen = i == keyChoice_;
         out.checkable = true;
         out.solved = solved;
@@ -273,7 +273,7 @@ Spoken MapView::spoken(QWidget* w) const
     }
     for (int i = 1; i <= static_cast<int>(footprints_.size()); ++i)
         if (w == footprint(i) && i <= static_cast<int>(map.footprints.size())) {
-            Spoken out{QAccessible::Button, QString("Puzzle %1, solved").arg(map.footprints[static_cast<size_t>(i - 1)])};
+            Spoken out{QAccessible::Button, tr("Puzzle %1, solved").arg(map.footprints[static_cast<size_t>(i - 1)])};
             out.checkable = true;
             out.solved = true;
             return out;

@@ -143,15 +143,15 @@ bool QuestListView::key(int key, Qt::KeyboardModifiers mods)
 Spoken QuestListView::spoken(QWidget* w) const
 {
     if (w == more_)
-        return {QAccessible::Button, "More Quests"};
+        return {QAccessible::Button, tr("More Quests")};
     for (int i = 1; i <= static_cast<int>(boxes_.size()); ++i) {
         if (w != box(i))
             continue;
         if (boxEmpty(i))
-            return {QAccessible::StaticText, "Empty quest slot"};
+            return {QAccessible::StaticText, tr("Empty quest slot")};
         const int q = ctx_.model.questList().boxes[static_cast<size_t>(i - 1)].quest;
         const QString title = QString::fromStdString(ctx_.model.packs().title(q));
-        Spoken out{QAccessible::Button, title.isEmpty() ? QString("Quest %1").arg(q) : QString("Quest %1: %2").arg(q).arg(title)};
+        Spoken out{QAccessible::Button, title.isEmpty() ? tr("Quest %1").arg(q) : tr("Quest %1: %2").arg(q).arg(title)};
         out.chosen = i == keyChoice_;
         return out;
     }

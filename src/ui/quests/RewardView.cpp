@@ -31,7 +31,7 @@ void RewardView::draw(Changes c)
 Spoken RewardView::spoken(QWidget* w) const
 {
     if (w == this)
-        return {QAccessible::Pane, ctx_.model.session().paused() ? "Board, paused" : "Board"};
+        return {QAccessible::Pane, ctx_.model.session().paused() ? tr("Board, paused") : tr("Board")};
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "ui/title/HelpView.h"
+#include "ui/widgets/FitText.h"
 
 #include "rules/game/GameModel.h"
 #include "ui/app/Pictures.h"
@@ -20,7 +21,7 @@ HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QCol
 
     // The caption and its shadow, in the room between the check box and the Play button: the
     // largest type up to 11 pixels in which the whole caption fits, whatever the font.
-    const QString caption = "Dont show help at startup";
+    const QString caption = tr("Dont show help at startup");
     constexpr int left = 120, room = 259 - 2 - left;
     QFont f = font();
     for (int px = 11; px >= 8; --px) {
@@ -42,7 +43,7 @@ HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QCol
     skip_ = new QCheckBox(this);
     skip_->setObjectName("CheckHelp");
     skip_->setGeometry(104, 480, 13, 13);
-    skip_->setAccessibleName("Don't show help at start");
+    skip_->setAccessibleName(tr("Don't show help at start"));
     // The keys, one button away, drawn at run time over the picture's parchment.
     keysPage_ = new QLabel(keysText(), this);
     keysPage_->setObjectName("KeysPage");
@@ -57,6 +58,7 @@ HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QCol
     keysButton_ = new QPushButton(tr("Keys"), this);
     keysButton_->setObjectName("ButKeys");
     keysButton_->setGeometry(8, 468, 88, 26);
+    fitText(keysButton_, tr("Keys"));
     keysButton_->setAccessibleName(tr("Keys"));
     // Dressed as the game's wooden buttons: dark wood, a brass rim, bold light words, a golden
     // glow under the pointer and a ring while it has the keyboard.
@@ -112,14 +114,14 @@ QString HelpView::keysText()
     QString html = "<h2 style='margin:0 0 6px 0'>" + tr("Keys") + "</h2><table cellspacing='0' cellpadding='3'>";
     for (const auto& row : rows)
         html += "<tr><td style='white-space:nowrap'><b>" + tr(row[0]) + "</b></td><td>" + tr(row[1]) + "</td></tr>";
-    html += "</table><p>" + tr("Where the game says \u201cClick\u201d, Enter does the same.") + "</p>";
+    html += "</table><p>" + tr("Where the game says “Click”, Enter does the same.") + "</p>";
     return html;
 }
 
 void HelpView::showKeys(bool shown)
 {
     keysPage_->setVisible(shown);
-    keysButton_->setText(shown ? tr("How to Play") : tr("Keys"));
+    fitText(keysButton_, shown ? tr("How to Play") : tr("Keys"));
 }
 
 bool HelpView::keysShown() const
@@ -130,7 +132,7 @@ bool HelpView::keysShown() const
 Spoken HelpView::spoken(QWidget* w) const
 {
     if (w == play_)
-        return {QAccessible::Button, "Play"};
+        return {QAccessible::Button, tr("Play")};
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "ui/title/TitleView.h"
+#include "ui/widgets/FitText.h"
 
 #include "rules/game/GameModel.h"
 #include "rules/quests/ExplorerNames.h"
@@ -34,8 +35,8 @@ TitleView::TitleView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
     explorers_ = new QComboBox(this);
     explorers_->setObjectName("ComboSelectExp");
     explorers_->setGeometry(176, 352, 137, 24);
-    explorers_->setToolTip("Select From Your list of Explorers");
-    explorers_->setAccessibleName("Explorer");
+    explorers_->setToolTip(tr("Select From Your list of Explorers"));
+    explorers_->setAccessibleName(tr("Explorer"));
     newName_ = new QLineEdit(this);
     newName_->setObjectName("inputExpBox");
     newName_->setGeometry(176, 408, 137, 25);
@@ -44,13 +45,15 @@ TitleView::TitleView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
     // characters.
     newName_->setMaxLength(2 * static_cast<int>(kExplorerNameMaxChars));
     newName_->setToolTip("enter a new Explorer here");
-    newName_->setAccessibleName("New Explorer name");
-    create_ = new QPushButton("Create", this);
+    newName_->setAccessibleName(tr("New Explorer name"));
+    create_ = new QPushButton(this);
     create_->setObjectName("ButCreateExp");
     create_->setGeometry(320, 408, 49, 25);
-    delete_ = new QPushButton("Delete", this);
+    delete_ = new QPushButton(this);
     delete_->setObjectName("ButDeleteExp");
     delete_->setGeometry(320, 352, 49, 25);
+    fitText(create_, tr("Create"));
+    fitText(delete_, tr("Delete"));
     play_ = makeHoverButton(this, "ButStartGame", {259, 450, 121, 49}, "btn_play", ctx);
 
     connect(explorers_, QOverload<int>::of(&QComboBox::activated), this, &TitleView::explorerChosen);
@@ -112,13 +115,13 @@ void TitleView::draw(Changes c)
 Spoken TitleView::spoken(QWidget* w) const
 {
     if (w == play_)
-        return {QAccessible::Button, "Play"};
+        return {QAccessible::Button, tr("Play")};
     // The words drawn on each tip card; only the second one does something when clicked.
     static const char* const kTips[] = {
-        "Tip: Quick start. Just press Play: no Explorer needed. Make one later to keep your own footprints.",
-        "Tell a friend! Enjoying the expedition? Invite a friend along.",
-        "Tip: Need a break? Right-click the board to pause the game. Click again to go on.",
-        "Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves."};
+        QT_TR_NOOP("Tip: Quick start. Just press Play: no Explorer needed. Make one later to keep your own footprints."),
+        QT_TR_NOOP("Tell a friend! Enjoying the expedition? Invite a friend along."),
+        QT_TR_NOOP("Tip: Need a break? Right-click the board to pause the game. Click again to go on."),
+        QT_TR_NOOP("Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.")};
     for (size_t i = 0; i < tips_.size() && i < std::size(kTips); ++i)
         if (w == tips_[i])
             return {i == 1 ? QAccessible::Button : QAccessible::StaticText, tr(kTips[i])};
