@@ -716,7 +716,7 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation>Rendez-nous visite sur %1</translation>
+        <translation>Retrouvez-nous sur %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1323,7 +1323,7 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>At the minimum</source>
-        <translation>Au minimum</translation>
+        <translation>Au minimum de coups</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
@@ -1407,7 +1407,7 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>Solved at the minimum</source>
-        <translation>Résolus au minimum</translation>
+        <translation>Résolus au minimum de coups</translation>
     </message>
     <message>
         <source>Time played</source>

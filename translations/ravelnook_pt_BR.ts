@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Welcome back</source>
-        <translation>Que bom te ver de novo</translation>
+        <translation>Olá de novo</translation>
     </message>
     <message>
         <source>Doh!</source>
