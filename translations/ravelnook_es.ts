@@ -495,7 +495,7 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>holding %1</source>
-        <translation>con %1</translation>
+        <translation>llevas %1</translation>
     </message>
     <message>
         <source>Puzzle board, blocks: %1. %2: %3</source>

@@ -495,7 +495,7 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>holding %1</source>
-        <translation>contient %1</translation>
+        <translation>vous tenez %1</translation>
     </message>
     <message>
         <source>Puzzle board, blocks: %1. %2: %3</source>
@@ -518,7 +518,7 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>New/Change Explorer</source>
-        <translation>Nouvel explorateur / changer</translation>
+        <translation>Créer / changer d’explorateur</translation>
     </message>
     <message>
         <source>Make a Puzzle…</source>

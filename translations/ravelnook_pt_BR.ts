@@ -495,7 +495,7 @@ Trazer esse progresso de volta para cá?</translation>
     </message>
     <message>
         <source>holding %1</source>
-        <translation>com %1</translation>
+        <translation>segurando %1</translation>
     </message>
     <message>
         <source>Puzzle board, blocks: %1. %2: %3</source>
