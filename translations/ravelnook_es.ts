@@ -5,314 +5,315 @@
     <name>Announcements</name>
     <message>
         <source>%1%2 moved %3, to %4. Moves %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 movido %3, ahora en %4. Movimientos: %5</translation>
     </message>
     <message>
         <source>Redone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecho: </translation>
     </message>
     <message>
         <source>Undone: %1 back %2, to %3. Moves %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho: %1 vuelve %2, ahora en %3. Movimientos: %4</translation>
     </message>
     <message>
         <source>Picked up %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 levantado, %2</translation>
     </message>
     <message>
         <source>Put down %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soltado, %2</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Going on</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimos</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1</translation>
     </message>
     <message>
         <source>Hint: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1. %2</translation>
     </message>
     <message>
         <source>Puzzle solved in %1 and %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle resuelto en %1 y %2%3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>, with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>, con una pista</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord: menos movimientos</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord: mejor tiempo</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>columna</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>columnas</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>fila</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>filas</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>cero</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>una</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>a la izquierda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>a la derecha</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>hacia arriba</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>hacia abajo</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 a %3</translation>
     </message>
     <message>
         <source>Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque Explorador</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque</translation>
     </message>
     <message>
         <source>row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, %2</translation>
     </message>
     <message>
         <source>%1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, columna %2</translation>
     </message>
     <message>
         <source>the Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque Explorador</translation>
     </message>
     <message>
         <source>a block</source>
-        <translation type="unfinished"></translation>
+        <translation>un bloque</translation>
     </message>
     <message>
         <source>the block at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque en %1</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>casilla</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>casillas</translation>
     </message>
     <message>
         <source>Move %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve %1 %2</translation>
     </message>
 </context>
 <context>
     <name>GamePrompts</name>
-    <message numerus="yes">
+    <message>
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1 tenía %n nombre(s) más (enlace duro). El juego guarda reemplazando el archivo entero, así que los otros nombres conservan el progreso hasta ahora y nada más. Un enlace simbólico lo seguiría recibiendo.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit this puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de este puzle?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Are you sure you want to exit your current quest?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres abandonar tu misión actual?</translation>
     </message>
     <message>
         <source>Are you sure you want to start this puzzle over?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres empezar este puzle de nuevo?</translation>
     </message>
     <message>
         <source>A puzzle solved with a hint sets no record. Show a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzle resuelto con pista no cuenta para los récords. ¿Mostrar una pista?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Do you really want to Quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir del juego?</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir?</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar a %1?</translation>
     </message>
     <message>
         <source>You left a puzzle unfinished. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejaste un puzle a medias. ¿Quieres continuarlo?</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hola de nuevo!</translation>
     </message>
     <message>
         <source>Doh!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ups!</translation>
     </message>
     <message>
         <source>Select A quest to see it&apos;s map</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una misión para ver su mapa</translation>
     </message>
     <message>
         <source>Bonk</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bonk!</translation>
     </message>
     <message>
         <source>You Haven&apos;t Made a move yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no has hecho ningún movimiento…</translation>
     </message>
     <message>
         <source>You must complete all the steps of the quest first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Antes tienes que completar todas las etapas de la misión!</translation>
     </message>
     <message>
         <source>Explorer names may not contain a comma :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de explorador no pueden llevar comas :(</translation>
     </message>
     <message>
         <source>Explorer names may not contain a tab or a line break :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de explorador no pueden llevar tabuladores ni saltos de línea :(</translation>
     </message>
     <message>
         <source>Explorer names may not contain invisible characters :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de explorador no pueden llevar caracteres invisibles :(</translation>
     </message>
     <message>
         <source>You must enter something for a name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes que escribir un nombre…</translation>
     </message>
     <message>
         <source>That name exists already. To clear an Explorer, delete the name and create it again </source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre ya existe. Para empezar de cero con un explorador, borra el nombre y vuelve a crearlo. </translation>
     </message>
     <message>
         <source>Hmmm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mmm…</translation>
     </message>
     <message>
         <source>You must select an explorer to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero elige el explorador que quieres borrar.</translation>
     </message>
     <message>
         <source>Okely Dokely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale, vale</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 The game keeps it and tries again: at the next save, every little while, and when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar tu progreso en %1: %2.
+El juego lo conserva y lo vuelve a intentar: al guardar la próxima vez, cada poco rato y al salir.</translation>
     </message>
     <message>
         <source>Ravelnook could not read your Explorers from %1: %2.
 
 The file is left exactly as it is, and nothing is saved to it until the game is started again. Progress made now is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook no pudo leer tus exploradores de %1: %2.
+
+El archivo se queda tal cual y no se guardará nada en él hasta que vuelvas a abrir el juego. El progreso que hagas ahora no se conservará.</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 Delete Explorers you no longer play to make room; until then the game keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar tu progreso en %1: %2.
+Borra los exploradores con los que ya no juegues para hacer sitio; mientras tanto, el juego lo conserva.</translation>
     </message>
     <message>
         <source>Your Explorers file %1 is nearly %2, the most the game can read. Delete Explorers you no longer play, or progress will soon not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu archivo de exploradores %1 ocupa casi %2, lo máximo que el juego puede leer. Borra los exploradores con los que ya no juegues o pronto no se podrá guardar el progreso.</translation>
     </message>
     <message>
         <source>%1 was emptied by another program while the game held %2 Explorers. They were all written back, so none is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa vació %1 mientras el juego tenía %2 exploradores. Se han vuelto a escribir todos, así que no se ha perdido ninguno.</translation>
     </message>
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo recuperar tu puzle a medias, así que se ha apartado.</translation>
     </message>
 </context>
 <context>
@@ -321,81 +322,87 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
         <source>Your Explorers are in %1, but that folder cannot be written, so nothing you do there can be saved.
 
 Copy them to %2 and play there, or play here without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus exploradores están en %1, pero no se puede escribir en esa carpeta, así que no se guardará nada de lo que hagas allí.
+
+¿Los copiamos a %2 para jugar allí, o juegas aquí sin guardar?</translation>
     </message>
     <message>
         <source>Copy and play there</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar y jugar allí</translation>
     </message>
     <message>
         <source>Play without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar sin guardar</translation>
     </message>
     <message>
         <source>Your Explorers could not be copied: %1.
 
 You play without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar tus exploradores: %1.
+
+Juegas sin guardar.</translation>
     </message>
     <message>
         <source>While %1 could not be written, your Explorers were played in %2.
 
 Bring that progress back here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras no se podía escribir en %1, tus exploradores jugaron en %2.
+
+¿Traer ese progreso de vuelta aquí?</translation>
     </message>
     <message>
         <source>Bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Traerlo</translation>
     </message>
     <message>
         <source>Leave it there</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejarlo allí</translation>
     </message>
     <message>
         <source>The progress could not be brought back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo traer el progreso: %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook ya está abierto en %1, pero su ventana no responde. Ciérralo antes de abrir otro.</translation>
     </message>
 </context>
 <context>
     <name>ravel::BoardView</name>
     <message>
         <source>Solved with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto con pista</translation>
     </message>
     <message>
         <source>or press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>o pulsa Intro</translation>
     </message>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero, en pausa</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Exit, at the top of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida, arriba de la columna %1</translation>
     </message>
     <message>
         <source>Exit, at the right end of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida, al final derecho de la fila %1</translation>
     </message>
     <message>
         <source>Level complete, solved with a hint: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel completado, resuelto con pista: volver al mapa</translation>
     </message>
     <message>
         <source>Level complete: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel completado: volver al mapa</translation>
     </message>
 </context>
 <context>
@@ -403,50 +410,54 @@ Bring that progress back here?</source>
     <message numerus="yes">
         <source>Today&apos;s puzzle ✓
 %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzle del día ✓
+%n día seguido</numerusform>
+            <numerusform>Puzle del día ✓
+%n días seguidos</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s puzzle ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle del día ✓</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle
 %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzle del día
+%n movimiento</numerusform>
+            <numerusform>Puzle del día
+%n movimientos</numerusform>
         </translation>
     </message>
     <message>
         <source>No daily puzzle solved in %1 yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no has resuelto ningún puzle del día en %1</translation>
     </message>
     <message>
         <source>Solved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltos en %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle, %1: %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzle del día, %1: %n movimiento</numerusform>
+            <numerusform>Puzle del día, %1: %n movimientos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, solved in %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, resuelto en %n movimiento</numerusform>
+            <numerusform>, resuelto en %n movimientos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n día seguido</numerusform>
+            <numerusform>, %n días seguidos</numerusform>
         </translation>
     </message>
 </context>
@@ -454,724 +465,724 @@ Bring that progress back here?</source>
     <name>ravel::EditorBoardWidget</name>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador, tumbado</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador, de pie</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloque de %n casilla, tumbado</numerusform>
+            <numerusform>Bloque de %n casillas, tumbado</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloque de %n casilla, de pie</numerusform>
+            <numerusform>Bloque de %n casillas, de pie</numerusform>
         </translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>llevas %1</translation>
     </message>
     <message>
         <source>Puzzle board, blocks: %1. %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero del puzle, bloques: %1. %2: %3</translation>
     </message>
     <message>
         <source>Puzzle board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero del puzle</translation>
     </message>
 </context>
 <context>
     <name>ravel::Form1</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>&amp;Main</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>New/Change Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo/cambiar explorador</translation>
     </message>
     <message>
         <source>Make a Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un puzle…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Undo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer movimiento</translation>
     </message>
     <message>
         <source>Redo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer movimiento</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas…</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronómetro</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de ventana</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large (1.5×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande (1,5×)</translation>
     </message>
     <message>
         <source>Huge (2×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enorme (2×)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>About Ravelnook</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Ravelnook</translation>
     </message>
     <message>
         <source>How To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>Full Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones completas</translation>
     </message>
     <message>
         <source> — too large for this screen</source>
-        <translation type="unfinished"></translation>
+        <translation> — demasiado grande para esta pantalla</translation>
     </message>
     <message>
         <source>Title: choose your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio: elige tu explorador</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>Choose your quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu misión</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un puzle</translation>
     </message>
     <message>
         <source>Make a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un puzle</translation>
     </message>
     <message>
         <source>Ravelnook could not save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook no pudo guardar:</translation>
     </message>
     <message>
         <source>If the game restarts now without them, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si el juego se reinicia ahora sin ellos, se perderán. </translation>
     </message>
     <message>
         <source>If you quit now, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si sales ahora, se perderán. </translation>
     </message>
     <message>
         <source>Make room and try again, or save a copy in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera espacio y vuelve a intentarlo, o guarda una copia en otra carpeta.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Save a copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una copia…</translation>
     </message>
     <message>
         <source>Restart without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar sin guardar</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir sin guardar</translation>
     </message>
     <message>
         <source>Save a copy of your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una copia de tu progreso</translation>
     </message>
     <message>
         <source>your Explorers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>tus exploradores y ajustes</translation>
     </message>
     <message>
         <source>your Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>tus exploradores</translation>
     </message>
     <message>
         <source>your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>tus ajustes</translation>
     </message>
     <message numerus="yes">
         <source>A copy of %1 (%2) is now in %3. To play with it, put %n file(s) into %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya hay una copia de %1 (%2) en %3. Para jugar con ella, pon ese archivo en %4.</numerusform>
+            <numerusform>Ya hay una copia de %1 (%2) en %3. Para jugar con ella, pon esos %n archivos en %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>The copy could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la copia: %1.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version 1.32 | 12/05/03</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.32 | 05/12/03</translation>
     </message>
     <message>
         <source>Made by the Ravelnook team</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho por el equipo de Ravelnook</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visítanos en %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormTellAFriend</name>
     <message>
         <source>Please check the address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa la dirección, por favor.</translation>
     </message>
     <message>
         <source>No program could open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa pudo abrir el enlace.</translation>
     </message>
     <message>
         <source>Ravelnook - Tell A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook - Cuéntaselo a un amigo</translation>
     </message>
     <message>
         <source>Like Ravelnook? We would love for you to spread the word. You can easily let your friends know about Ravelnook by entering their email below. They will automatically be sent a short note with a link to where they can get Ravelnook.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te gusta Ravelnook? Nos encantaría que corrieras la voz. Es muy fácil contárselo a tus amigos: escribe su correo electrónico aquí abajo. Recibirán automáticamente una breve nota con un enlace para conseguir Ravelnook.</translation>
     </message>
     <message>
         <source>Don&apos;t worry - email addresses aren&apos;t saved and will only be used for this one time notice. </source>
-        <translation type="unfinished"></translation>
+        <translation>No te preocupes: las direcciones de correo no se guardan y solo se usarán para este aviso. </translation>
     </message>
     <message>
         <source>Enter the Email Address of your Friend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico de tu amigo:</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre:</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>enviar</translation>
     </message>
     <message>
         <source>Note: You need to be connected to the Internet to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: para enviarlo necesitas estar conectado a Internet.</translation>
     </message>
 </context>
 <context>
     <name>ravel::HelpView</name>
     <message>
         <source>Dont show help at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar la ayuda al empezar</translation>
     </message>
     <message>
         <source>Don&apos;t show help at start</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar la ayuda al empezar</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Mayús+Tab</translation>
     </message>
     <message>
         <source>go from control to control; on a puzzle, from block to block, then to the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>pasar de un control a otro; en un puzle, de un bloque a otro y luego a los botones</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio o Intro</translation>
     </message>
     <message>
         <source>press the control in focus; on a puzzle, pick up the chosen block and put it down</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsar el control seleccionado; en un puzle, levantar el bloque elegido y soltarlo</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas</translation>
     </message>
     <message>
         <source>choose a quest or a step of the map; slide the block you picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>elegir una misión o una etapa del mapa; deslizar el bloque levantado</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>put a picked-up block back; leave a puzzle for the map, the map for the quests; close a window</source>
-        <translation type="unfinished"></translation>
+        <translation>devolver a su sitio un bloque levantado; salir del puzle al mapa y del mapa a las misiones; cerrar una ventana</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>pause, and play on</source>
-        <translation type="unfinished"></translation>
+        <translation>pausar y seguir jugando</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>a hint (a puzzle solved with a hint sets no record)</source>
-        <translation type="unfinished"></translation>
+        <translation>una pista (un puzle resuelto con pista no cuenta para los récords)</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>start the puzzle over</source>
-        <translation type="unfinished"></translation>
+        <translation>empezar el puzle de nuevo</translation>
     </message>
     <message>
         <source>Ctrl+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z, Ctrl+Y</translation>
     </message>
     <message>
         <source>undo and redo a move. Undo lowers the move count: the count is the length of the path from the start to the board as it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>deshacer y rehacer un movimiento. Deshacer baja la cuenta de movimientos: la cuenta es la longitud del camino desde el inicio hasta el tablero tal como está</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Where the game says “Click”, Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde el juego dice «Haz clic», la tecla Intro hace lo mismo.</translation>
     </message>
 </context>
 <context>
     <name>ravel::MapView</name>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle %1</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos mínimos: %1</translation>
     </message>
     <message>
         <source>easy</source>
-        <translation type="unfinished"></translation>
+        <translation>fácil</translation>
     </message>
     <message>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>medio</translation>
     </message>
     <message>
         <source>hard</source>
-        <translation type="unfinished"></translation>
+        <translation>difícil</translation>
     </message>
     <message>
         <source>expert</source>
-        <translation type="unfinished"></translation>
+        <translation>experto</translation>
     </message>
     <message>
         <source>Quest map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de la misión</translation>
     </message>
     <message>
         <source>Goal, quest complete: see the reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta, misión completada: ver la recompensa</translation>
     </message>
     <message>
         <source>Goal, reached when every puzzle is solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta, se alcanza al resolver todos los puzles</translation>
     </message>
     <message>
         <source>Puzzle %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle %1, %2, %3</translation>
     </message>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>resuelto</translation>
     </message>
     <message>
         <source>not solved</source>
-        <translation type="unfinished"></translation>
+        <translation>sin resolver</translation>
     </message>
     <message>
         <source>Puzzle %1, solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle %1, resuelto</translation>
     </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>
     <message>
         <source>Chart of your fewest moves beside the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de tu mejor marca de movimientos junto al mínimo</translation>
     </message>
     <message>
         <source>No puzzle of this quest solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no has resuelto ningún puzle de esta misión.</translation>
     </message>
     <message>
         <source>not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>no cuenta</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>Puzzle %1: your fewest %2, minimum %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle %1: tu mejor marca %2, mínimo %3</translation>
     </message>
     <message>
         <source>Your fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mejor marca</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>
     <message>
         <source>Bring your Explorer to the cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva a tu explorador hasta la cruz</translation>
     </message>
 </context>
 <context>
     <name>ravel::PuzzleEditorWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador, tumbado</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador, de pie</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloque de %n casilla, tumbado</numerusform>
+            <numerusform>Bloque de %n casillas, tumbado</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloque de %n casilla, de pie</numerusform>
+            <numerusform>Bloque de %n casillas, de pie</numerusform>
         </translation>
     </message>
     <message>
         <source>Explorer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador %1</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un puzle</translation>
     </message>
     <message>
         <source>Puzzle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de puzles</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Girar</translation>
     </message>
     <message>
         <source>Turn the block</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar el bloque</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Delete the block</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el bloque</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del tablero</translation>
     </message>
     <message>
         <source>&amp;Board picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagen del tablero:</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código para compartir</translation>
     </message>
     <message>
         <source>&amp;Copy Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar código</translation>
     </message>
     <message>
         <source>Copy the share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el código para compartir</translation>
     </message>
     <message>
         <source>Code to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Código para abrir</translation>
     </message>
     <message>
         <source>Paste a share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega un código compartido</translation>
     </message>
     <message>
         <source>&amp;Open Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir código</translation>
     </message>
     <message>
         <source>Open the code on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el código en el tablero</translation>
     </message>
     <message>
         <source>Blocks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques:</translation>
     </message>
     <message>
         <source>Place your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca a tu explorador</translation>
     </message>
     <message>
         <source>Place the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca la salida</translation>
     </message>
     <message>
         <source>The exit must face the Explorer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida debe estar en la línea del explorador</translation>
     </message>
     <message>
         <source>Solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo…</translation>
     </message>
     <message>
         <source>No solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin solución</translation>
     </message>
     <message>
         <source>Too many positions to prove a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas posiciones para demostrar una solución</translation>
     </message>
     <message>
         <source>Blocks cannot overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bloques no se pueden solapar.</translation>
     </message>
     <message>
         <source>The block does not fit on the board there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque no cabe en el tablero ahí.</translation>
     </message>
     <message>
         <source>A puzzle has one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzle tiene un solo explorador.</translation>
     </message>
     <message>
         <source>The exit goes above the top row or right of a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida va encima de la fila superior o a la derecha de una fila.</translation>
     </message>
     <message>
         <source>There is no block there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahí no hay ningún bloque.</translation>
     </message>
     <message>
         <source>There is no code to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún código que abrir.</translation>
     </message>
     <message>
         <source>That text is far too long to be a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese texto es demasiado largo para ser un código de puzle.</translation>
     </message>
     <message>
         <source>That code holds characters that are not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese código contiene caracteres que no son texto.</translation>
     </message>
     <message>
         <source>Character %1 cannot be part of a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>El carácter %1 no puede formar parte de un código de puzle.</translation>
     </message>
     <message>
         <source>No puzzle has a code of that length: a character is missing or one too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún puzle tiene un código de esa longitud: falta un carácter o sobra uno.</translation>
     </message>
     <message>
         <source>That code was mistyped: its check character does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese código está mal escrito: su carácter de control no coincide.</translation>
     </message>
     <message>
         <source>That code names a board picture that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese código indica una imagen de tablero que no existe.</translation>
     </message>
     <message>
         <source>Block %1 of that code is not a block of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque %1 de ese código no es un bloque del juego.</translation>
     </message>
     <message>
         <source>Block %1 of that code reaches past the edge of the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque %1 de ese código se sale del tablero.</translation>
     </message>
     <message>
         <source>Block %1 of that code overlaps another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque %1 de ese código se solapa con otro bloque.</translation>
     </message>
     <message>
         <source>That puzzle has no Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese puzle no tiene explorador.</translation>
     </message>
     <message>
         <source>That puzzle has more than one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese puzle tiene más de un explorador.</translation>
     </message>
     <message>
         <source>That puzzle&apos;s Explorer lies in the top row, which has no exit to its side.</source>
-        <translation type="unfinished"></translation>
+        <translation>El explorador de ese puzle está tumbado en la fila superior, que no tiene salida lateral.</translation>
     </message>
     <message>
         <source>That is not a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no es un código de puzle.</translation>
     </message>
     <message numerus="yes">
         <source>Solvable in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se resuelve en %n movimiento</numerusform>
+            <numerusform>Se resuelve en %n movimientos</numerusform>
         </translation>
     </message>
 </context>
@@ -1179,279 +1190,279 @@ Bring that progress back here?</source>
     <name>ravel::QuestListView</name>
     <message>
         <source>More Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>Más misiones</translation>
     </message>
     <message>
         <source>Empty quest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hueco de misión vacío</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ravel::RewardView</name>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero, en pausa</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>
     <name>ravel::ScoreView</name>
     <message>
         <source>Puzzle 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle 0</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos mínimos: %1</translation>
     </message>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle %1</translation>
     </message>
     <message>
         <source>Current Explorer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador actual: %1</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno aún</translation>
     </message>
     <message>
         <source>Moves %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos %1, récord %2</translation>
     </message>
     <message>
         <source>Time %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo %1, récord %2</translation>
     </message>
     <message>
         <source>Select a Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una misión</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión %1: %2</translation>
     </message>
     <message>
         <source>Puzzle plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa del puzle</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord: mejor tiempo</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord: menos movimientos</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>To Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver mapa</translation>
     </message>
     <message>
         <source>New Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva misión</translation>
     </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión %1: %2</translation>
     </message>
     <message>
         <source>Statistics pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de estadísticas</translation>
     </message>
     <message>
         <source>Your figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cifras</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Puzzles solved per quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzles resueltos por misión</translation>
     </message>
     <message>
         <source>Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltos</translation>
     </message>
     <message>
         <source>At the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el mínimo</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumen</translation>
     </message>
     <message>
         <source>&amp;Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Misión:</translation>
     </message>
     <message>
         <source>Quest shown in the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión que muestra el gráfico</translation>
     </message>
     <message>
         <source>Solved puzzles of the quest and their records</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzles resueltos de la misión y sus récords</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle</translation>
     </message>
     <message>
         <source>Your fewest</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mejor marca</translation>
     </message>
     <message>
         <source>Your time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu tiempo</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Récord</translation>
     </message>
     <message>
         <source>Record time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo récord</translation>
     </message>
     <message>
         <source>&amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close the statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar las estadísticas</translation>
     </message>
     <message>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de %1</translation>
     </message>
     <message>
         <source>Your earlier time, moves and hints could not be read, so they were set aside and counting started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer tu tiempo, movimientos y pistas anteriores, así que se apartaron y la cuenta empezó de cero.</translation>
     </message>
     <message>
         <source>Puzzles solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzles resueltos</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Solved at the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltos con el mínimo</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo jugado</translation>
     </message>
     <message>
         <source>Moves made</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos hechos</translation>
     </message>
     <message>
         <source>Hints used</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas usadas</translation>
     </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
     <message>
         <source>Select From Your list of Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige de tu lista de exploradores</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador</translation>
     </message>
     <message>
         <source>New Explorer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del nuevo explorador</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Tip: Quick start. Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: inicio rápido. Pulsa Jugar y listo, sin explorador. Crea uno más tarde para conservar tus propias huellas.</translation>
     </message>
     <message>
         <source>Tell a friend! Enjoying the expedition? Invite a friend along.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cuéntaselo a un amigo! ¿Te gusta la expedición? Invita a un amigo a acompañarte.</translation>
     </message>
     <message>
         <source>Tip: Need a break? Right-click the board to pause the game. Click again to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: ¿necesitas un descanso? Haz clic derecho en el tablero para pausar el juego. Vuelve a hacer clic para seguir.</translation>
     </message>
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: pista oculta. Deja el puntero sobre tu récord de movimientos para ver los movimientos mínimos.</translation>
     </message>
 </context>
 </TS>

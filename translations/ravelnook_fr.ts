@@ -5,314 +5,315 @@
     <name>Announcements</name>
     <message>
         <source>%1%2 moved %3, to %4. Moves %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 déplacé de %3, en %4. Coups&#xa0;: %5</translation>
     </message>
     <message>
         <source>Redone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli&#xa0;: </translation>
     </message>
     <message>
         <source>Undone: %1 back %2, to %3. Moves %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé&#xa0;: %1 ramené de %2, en %3. Coups&#xa0;: %4</translation>
     </message>
     <message>
         <source>Picked up %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saisi, %2</translation>
     </message>
     <message>
         <source>Put down %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 posé, %2</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Going on</source>
-        <translation type="unfinished"></translation>
+        <translation>On reprend</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice&#xa0;: %1</translation>
     </message>
     <message>
         <source>Hint: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice&#xa0;: %1. %2</translation>
     </message>
     <message>
         <source>Puzzle solved in %1 and %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle résolu en %1 et %2%3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>, with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>, avec un indice</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau record&#xa0;: moins de coups</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau record&#xa0;: meilleur temps</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>colonnes</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>zéro</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>une</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>vers la gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>vers la droite</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>vers le haut</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>vers le bas</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 à %3</translation>
     </message>
     <message>
         <source>Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc Explorateur</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc</translation>
     </message>
     <message>
         <source>row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, %2</translation>
     </message>
     <message>
         <source>%1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, colonne %2</translation>
     </message>
     <message>
         <source>the Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc Explorateur</translation>
     </message>
     <message>
         <source>a block</source>
-        <translation type="unfinished"></translation>
+        <translation>un bloc</translation>
     </message>
     <message>
         <source>the block at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc en %1</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>case</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>cases</translation>
     </message>
     <message>
         <source>Move %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>GamePrompts</name>
-    <message numerus="yes">
+    <message>
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1 avait %n autre(s) nom(s) (lien physique). Le jeu enregistre en remplaçant le fichier entier&#xa0;: les autres noms gardent donc la progression jusqu’ici, et rien de plus. Un lien symbolique, lui, continuerait à la recevoir.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit this puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ce puzzle&#xa0;?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Are you sure you want to exit your current quest?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter votre quête en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to start this puzzle over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment recommencer ce puzzle&#xa0;?</translation>
     </message>
     <message>
         <source>A puzzle solved with a hint sets no record. Show a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzzle résolu avec un indice ne compte pas pour les records. Afficher un indice&#xa0;?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Do you really want to Quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter le jeu&#xa0;?</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <source>You left a puzzle unfinished. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez laissé un puzzle en cours. Le reprendre&#xa0;?</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon retour</translation>
     </message>
     <message>
         <source>Doh!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oups&#xa0;!</translation>
     </message>
     <message>
         <source>Select A quest to see it&apos;s map</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une quête pour voir sa carte</translation>
     </message>
     <message>
         <source>Bonk</source>
-        <translation type="unfinished"></translation>
+        <translation>Boing</translation>
     </message>
     <message>
         <source>You Haven&apos;t Made a move yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez encore joué aucun coup…</translation>
     </message>
     <message>
         <source>You must complete all the steps of the quest first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez d’abord toutes les étapes de la quête&#xa0;!</translation>
     </message>
     <message>
         <source>Explorer names may not contain a comma :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom d’explorateur ne peut pas contenir de virgule&#xa0;:(</translation>
     </message>
     <message>
         <source>Explorer names may not contain a tab or a line break :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom d’explorateur ne peut contenir ni tabulation ni saut de ligne&#xa0;:(</translation>
     </message>
     <message>
         <source>Explorer names may not contain invisible characters :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom d’explorateur ne peut pas contenir de caractères invisibles&#xa0;:(</translation>
     </message>
     <message>
         <source>You must enter something for a name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut saisir un nom…</translation>
     </message>
     <message>
         <source>That name exists already. To clear an Explorer, delete the name and create it again </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom existe déjà. Pour remettre un explorateur à zéro, supprimez le nom puis recréez-le. </translation>
     </message>
     <message>
         <source>Hmmm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmmm</translation>
     </message>
     <message>
         <source>You must select an explorer to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d’abord l’explorateur à supprimer.</translation>
     </message>
     <message>
         <source>Okely Dokely</source>
-        <translation type="unfinished"></translation>
+        <translation>Okidoki</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 The game keeps it and tries again: at the next save, every little while, and when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre progression n’a pas pu être enregistrée dans %1&#xa0;: %2.
+Le jeu la garde et réessaie&#xa0;: au prochain enregistrement, régulièrement, et quand vous quittez.</translation>
     </message>
     <message>
         <source>Ravelnook could not read your Explorers from %1: %2.
 
 The file is left exactly as it is, and nothing is saved to it until the game is started again. Progress made now is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook n’a pas pu lire vos explorateurs dans %1&#xa0;: %2.
+
+Le fichier reste tel quel, et rien n’y sera enregistré avant le prochain lancement du jeu. La progression faite maintenant ne sera pas gardée.</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 Delete Explorers you no longer play to make room; until then the game keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre progression n’a pas pu être enregistrée dans %1&#xa0;: %2.
+Supprimez les explorateurs avec lesquels vous ne jouez plus pour faire de la place&#xa0;; en attendant, le jeu la garde.</translation>
     </message>
     <message>
         <source>Your Explorers file %1 is nearly %2, the most the game can read. Delete Explorers you no longer play, or progress will soon not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fichier d’explorateurs %1 atteint presque %2, le maximum que le jeu peut lire. Supprimez les explorateurs avec lesquels vous ne jouez plus, sinon la progression ne pourra bientôt plus être enregistrée.</translation>
     </message>
     <message>
         <source>%1 was emptied by another program while the game held %2 Explorers. They were all written back, so none is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été vidé par un autre programme alors que le jeu contenait %2 explorateurs. Ils ont tous été réécrits&#xa0;: aucun n’est perdu.</translation>
     </message>
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre puzzle en cours n’a pas pu être restauré&#xa0;; il a été mis de côté.</translation>
     </message>
 </context>
 <context>
@@ -321,81 +322,87 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
         <source>Your Explorers are in %1, but that folder cannot be written, so nothing you do there can be saved.
 
 Copy them to %2 and play there, or play here without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos explorateurs sont dans %1, mais ce dossier n’est pas accessible en écriture&#xa0;: rien de ce que vous y faites ne peut être enregistré.
+
+Les copier dans %2 et jouer là-bas, ou jouer ici sans enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Copy and play there</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier et jouer là-bas</translation>
     </message>
     <message>
         <source>Play without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer sans enregistrer</translation>
     </message>
     <message>
         <source>Your Explorers could not be copied: %1.
 
 You play without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos explorateurs n’ont pas pu être copiés&#xa0;: %1.
+
+Vous jouez sans enregistrer.</translation>
     </message>
     <message>
         <source>While %1 could not be written, your Explorers were played in %2.
 
 Bring that progress back here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que %1 n’était pas accessible en écriture, vos explorateurs ont joué dans %2.
+
+Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>Bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>La rapatrier</translation>
     </message>
     <message>
         <source>Leave it there</source>
-        <translation type="unfinished"></translation>
+        <translation>La laisser là-bas</translation>
     </message>
     <message>
         <source>The progress could not be brought back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La progression n’a pas pu être rapatriée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook tourne déjà sur %1, mais sa fenêtre ne répond pas. Fermez-le avant d’en lancer un autre.</translation>
     </message>
 </context>
 <context>
     <name>ravel::BoardView</name>
     <message>
         <source>Solved with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolu avec un indice</translation>
     </message>
     <message>
         <source>or press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>ou appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau, en pause</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Exit, at the top of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie, en haut de la colonne %1</translation>
     </message>
     <message>
         <source>Exit, at the right end of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie, au bout droit de la ligne %1</translation>
     </message>
     <message>
         <source>Level complete, solved with a hint: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau terminé, résolu avec un indice&#xa0;: retour à la carte</translation>
     </message>
     <message>
         <source>Level complete: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau terminé&#xa0;: retour à la carte</translation>
     </message>
 </context>
 <context>
@@ -403,50 +410,54 @@ Bring that progress back here?</source>
     <message numerus="yes">
         <source>Today&apos;s puzzle ✓
 %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzzle du jour ✓
+%n jour d’affilée</numerusform>
+            <numerusform>Puzzle du jour ✓
+%n jours d’affilée</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s puzzle ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle du jour ✓</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle
 %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzzle du jour
+%n coup</numerusform>
+            <numerusform>Puzzle du jour
+%n coups</numerusform>
         </translation>
     </message>
     <message>
         <source>No daily puzzle solved in %1 yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun puzzle du jour résolu en %1 pour l’instant</translation>
     </message>
     <message>
         <source>Solved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolus en %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle, %1: %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzzle du jour, %1&#xa0;: %n coup</numerusform>
+            <numerusform>Puzzle du jour, %1&#xa0;: %n coups</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, solved in %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, résolu en %n coup</numerusform>
+            <numerusform>, résolu en %n coups</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n jour d’affilée</numerusform>
+            <numerusform>, %n jours d’affilée</numerusform>
         </translation>
     </message>
 </context>
@@ -454,724 +465,724 @@ Bring that progress back here?</source>
     <name>ravel::EditorBoardWidget</name>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur, couché</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur, debout</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloc de %n case, couché</numerusform>
+            <numerusform>Bloc de %n cases, couché</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloc de %n case, debout</numerusform>
+            <numerusform>Bloc de %n cases, debout</numerusform>
         </translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vous tenez %1</translation>
     </message>
     <message>
         <source>Puzzle board, blocks: %1. %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau du puzzle, blocs&#xa0;: %1. %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Puzzle board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau du puzzle</translation>
     </message>
 </context>
 <context>
     <name>ravel::Form1</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>&amp;Main</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>New/Change Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer / changer d’explorateur</translation>
     </message>
     <message>
         <source>Make a Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un puzzle…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Undo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le coup</translation>
     </message>
     <message>
         <source>Redo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le coup</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques…</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la fenêtre</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Large (1.5×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande (1,5×)</translation>
     </message>
     <message>
         <source>Huge (2×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grande (2×)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>About Ravelnook</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Ravelnook</translation>
     </message>
     <message>
         <source>How To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Full Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’emploi complet</translation>
     </message>
     <message>
         <source> — too large for this screen</source>
-        <translation type="unfinished"></translation>
+        <translation> — trop grande pour cet écran</translation>
     </message>
     <message>
         <source>Title: choose your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil&#xa0;: choisissez votre explorateur</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Choose your quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre quête</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un puzzle</translation>
     </message>
     <message>
         <source>Make a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un puzzle</translation>
     </message>
     <message>
         <source>Ravelnook could not save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook n’a pas pu enregistrer&#xa0;:</translation>
     </message>
     <message>
         <source>If the game restarts now without them, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si le jeu redémarre maintenant sans eux, ils seront perdus. </translation>
     </message>
     <message>
         <source>If you quit now, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous quittez maintenant, ils seront perdus. </translation>
     </message>
     <message>
         <source>Make room and try again, or save a copy in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez de la place et réessayez, ou enregistrez une copie dans un autre dossier.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Save a copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie…</translation>
     </message>
     <message>
         <source>Restart without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer sans enregistrer</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
         <source>Save a copy of your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie de votre progression</translation>
     </message>
     <message>
         <source>your Explorers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>vos explorateurs et vos réglages</translation>
     </message>
     <message>
         <source>your Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>vos explorateurs</translation>
     </message>
     <message>
         <source>your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>vos réglages</translation>
     </message>
     <message numerus="yes">
         <source>A copy of %1 (%2) is now in %3. To play with it, put %n file(s) into %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Une copie de %1 (%2) se trouve maintenant dans %3. Pour jouer avec, placez ce fichier dans %4.</numerusform>
+            <numerusform>Une copie de %1 (%2) se trouve maintenant dans %3. Pour jouer avec, placez ces %n fichiers dans %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>The copy could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie n’a pas pu être enregistrée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version 1.32 | 12/05/03</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.32 | 05/12/03</translation>
     </message>
     <message>
         <source>Made by the Ravelnook team</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé par l’équipe de Ravelnook</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrouvez-nous sur %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormTellAFriend</name>
     <message>
         <source>Please check the address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez l’adresse, s’il vous plaît.</translation>
     </message>
     <message>
         <source>No program could open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n’a pu ouvrir le lien.</translation>
     </message>
     <message>
         <source>Ravelnook - Tell A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook - Parlez-en à un ami</translation>
     </message>
     <message>
         <source>Like Ravelnook? We would love for you to spread the word. You can easily let your friends know about Ravelnook by entering their email below. They will automatically be sent a short note with a link to where they can get Ravelnook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous aimez Ravelnook&#xa0;? Nous serions ravis que vous en parliez autour de vous. Faites-le connaître facilement à vos amis en saisissant leur adresse e-mail ci-dessous. Ils recevront automatiquement un petit mot avec un lien pour obtenir Ravelnook.</translation>
     </message>
     <message>
         <source>Don&apos;t worry - email addresses aren&apos;t saved and will only be used for this one time notice. </source>
-        <translation type="unfinished"></translation>
+        <translation>Rassurez-vous&#xa0;: les adresses e-mail ne sont pas conservées et ne servent qu’à ce message unique. </translation>
     </message>
     <message>
         <source>Enter the Email Address of your Friend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail de votre ami&#xa0;:</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyer</translation>
     </message>
     <message>
         <source>Note: You need to be connected to the Internet to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque&#xa0;: il faut être connecté à Internet pour envoyer.</translation>
     </message>
 </context>
 <context>
     <name>ravel::HelpView</name>
     <message>
         <source>Dont show help at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher l’aide au démarrage</translation>
     </message>
     <message>
         <source>Don&apos;t show help at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher l’aide au démarrage</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
         <source>go from control to control; on a puzzle, from block to block, then to the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’une commande à l’autre&#xa0;; dans un puzzle, d’un bloc à l’autre, puis aux boutons</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace ou Entrée</translation>
     </message>
     <message>
         <source>press the control in focus; on a puzzle, pick up the chosen block and put it down</source>
-        <translation type="unfinished"></translation>
+        <translation>activer la commande sélectionnée&#xa0;; dans un puzzle, saisir le bloc choisi puis le poser</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches</translation>
     </message>
     <message>
         <source>choose a quest or a step of the map; slide the block you picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir une quête ou une étape de la carte&#xa0;; faire glisser le bloc saisi</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>put a picked-up block back; leave a puzzle for the map, the map for the quests; close a window</source>
-        <translation type="unfinished"></translation>
+        <translation>reposer un bloc saisi&#xa0;; quitter un puzzle pour la carte, la carte pour les quêtes&#xa0;; fermer une fenêtre</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>pause, and play on</source>
-        <translation type="unfinished"></translation>
+        <translation>pause, puis reprise</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>a hint (a puzzle solved with a hint sets no record)</source>
-        <translation type="unfinished"></translation>
+        <translation>un indice (un puzzle résolu avec un indice ne compte pas pour les records)</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>start the puzzle over</source>
-        <translation type="unfinished"></translation>
+        <translation>recommencer le puzzle</translation>
     </message>
     <message>
         <source>Ctrl+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z, Ctrl+Y</translation>
     </message>
     <message>
         <source>undo and redo a move. Undo lowers the move count: the count is the length of the path from the start to the board as it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>annuler et rétablir un coup. Annuler fait baisser le nombre de coups&#xa0;: il compte le chemin du départ jusqu’au plateau tel qu’il est</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>quitter</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Where the game says “Click”, Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Là où le jeu dit «&#xa0;Cliquez&#xa0;», la touche Entrée fait de même.</translation>
     </message>
 </context>
 <context>
     <name>ravel::MapView</name>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle %1</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups minimum&#xa0;: %1</translation>
     </message>
     <message>
         <source>easy</source>
-        <translation type="unfinished"></translation>
+        <translation>facile</translation>
     </message>
     <message>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>moyen</translation>
     </message>
     <message>
         <source>hard</source>
-        <translation type="unfinished"></translation>
+        <translation>difficile</translation>
     </message>
     <message>
         <source>expert</source>
-        <translation type="unfinished"></translation>
+        <translation>expert</translation>
     </message>
     <message>
         <source>Quest map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de la quête</translation>
     </message>
     <message>
         <source>Goal, quest complete: see the reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivée, quête terminée&#xa0;: voir la récompense</translation>
     </message>
     <message>
         <source>Goal, reached when every puzzle is solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivée, atteinte quand tous les puzzles sont résolus</translation>
     </message>
     <message>
         <source>Puzzle %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle %1, %2, %3</translation>
     </message>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>résolu</translation>
     </message>
     <message>
         <source>not solved</source>
-        <translation type="unfinished"></translation>
+        <translation>non résolu</translation>
     </message>
     <message>
         <source>Puzzle %1, solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle %1, résolu</translation>
     </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>
     <message>
         <source>Chart of your fewest moves beside the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de vos meilleurs coups face au minimum</translation>
     </message>
     <message>
         <source>No puzzle of this quest solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun puzzle de cette quête n’est encore résolu.</translation>
     </message>
     <message>
         <source>not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>non compté</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>Puzzle %1: your fewest %2, minimum %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle %1&#xa0;: votre meilleur %2, minimum %3</translation>
     </message>
     <message>
         <source>Your fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos meilleurs coups</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>
     <message>
         <source>Bring your Explorer to the cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Menez votre explorateur jusqu’à la croix</translation>
     </message>
 </context>
 <context>
     <name>ravel::PuzzleEditorWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur, couché</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur, debout</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloc de %n case, couché</numerusform>
+            <numerusform>Bloc de %n cases, couché</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloc de %n case, debout</numerusform>
+            <numerusform>Bloc de %n cases, debout</numerusform>
         </translation>
     </message>
     <message>
         <source>Explorer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur %1</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un puzzle</translation>
     </message>
     <message>
         <source>Puzzle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de puzzles</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tourner</translation>
     </message>
     <message>
         <source>Turn the block</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner le bloc</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Delete the block</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le bloc</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du plateau</translation>
     </message>
     <message>
         <source>&amp;Board picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image du plateau&#xa0;:</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de partage</translation>
     </message>
     <message>
         <source>&amp;Copy Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le code</translation>
     </message>
     <message>
         <source>Copy the share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le code de partage</translation>
     </message>
     <message>
         <source>Code to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Code à ouvrir</translation>
     </message>
     <message>
         <source>Paste a share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez un code de partage</translation>
     </message>
     <message>
         <source>&amp;Open Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le code</translation>
     </message>
     <message>
         <source>Open the code on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le code sur le plateau</translation>
     </message>
     <message>
         <source>Blocks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs&#xa0;:</translation>
     </message>
     <message>
         <source>Place your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez votre explorateur</translation>
     </message>
     <message>
         <source>Place the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez la sortie</translation>
     </message>
     <message>
         <source>The exit must face the Explorer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie doit être dans l’alignement de l’explorateur</translation>
     </message>
     <message>
         <source>Solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution…</translation>
     </message>
     <message>
         <source>No solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune solution</translation>
     </message>
     <message>
         <source>Too many positions to prove a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de positions pour prouver une solution</translation>
     </message>
     <message>
         <source>Blocks cannot overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les blocs ne peuvent pas se chevaucher.</translation>
     </message>
     <message>
         <source>The block does not fit on the board there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc ne tient pas sur le plateau à cet endroit.</translation>
     </message>
     <message>
         <source>A puzzle has one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzzle n’a qu’un seul explorateur.</translation>
     </message>
     <message>
         <source>The exit goes above the top row or right of a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie se place au-dessus de la ligne du haut ou à droite d’une ligne.</translation>
     </message>
     <message>
         <source>There is no block there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de bloc à cet endroit.</translation>
     </message>
     <message>
         <source>There is no code to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucun code à ouvrir.</translation>
     </message>
     <message>
         <source>That text is far too long to be a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte est bien trop long pour être un code de puzzle.</translation>
     </message>
     <message>
         <source>That code holds characters that are not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code contient des caractères qui ne sont pas du texte.</translation>
     </message>
     <message>
         <source>Character %1 cannot be part of a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère %1 ne peut pas faire partie d’un code de puzzle.</translation>
     </message>
     <message>
         <source>No puzzle has a code of that length: a character is missing or one too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun puzzle n’a un code de cette longueur&#xa0;: il manque un caractère ou il y en a un de trop.</translation>
     </message>
     <message>
         <source>That code was mistyped: its check character does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code a été mal saisi&#xa0;: son caractère de contrôle ne correspond pas.</translation>
     </message>
     <message>
         <source>That code names a board picture that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code désigne une image de plateau qui n’existe pas.</translation>
     </message>
     <message>
         <source>Block %1 of that code is not a block of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc %1 de ce code n’est pas un bloc du jeu.</translation>
     </message>
     <message>
         <source>Block %1 of that code reaches past the edge of the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc %1 de ce code dépasse du plateau.</translation>
     </message>
     <message>
         <source>Block %1 of that code overlaps another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc %1 de ce code chevauche un autre bloc.</translation>
     </message>
     <message>
         <source>That puzzle has no Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce puzzle n’a pas d’explorateur.</translation>
     </message>
     <message>
         <source>That puzzle has more than one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce puzzle a plus d’un explorateur.</translation>
     </message>
     <message>
         <source>That puzzle&apos;s Explorer lies in the top row, which has no exit to its side.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’explorateur de ce puzzle est couché sur la ligne du haut, qui n’a pas de sortie sur le côté.</translation>
     </message>
     <message>
         <source>That is not a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un code de puzzle.</translation>
     </message>
     <message numerus="yes">
         <source>Solvable in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Résoluble en %n coup</numerusform>
+            <numerusform>Résoluble en %n coups</numerusform>
         </translation>
     </message>
 </context>
@@ -1179,279 +1190,279 @@ Bring that progress back here?</source>
     <name>ravel::QuestListView</name>
     <message>
         <source>More Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de quêtes</translation>
     </message>
     <message>
         <source>Empty quest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de quête vide</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ravel::RewardView</name>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau, en pause</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
 </context>
 <context>
     <name>ravel::ScoreView</name>
     <message>
         <source>Puzzle 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle 0</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups minimum&#xa0;: %1</translation>
     </message>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle %1</translation>
     </message>
     <message>
         <source>Current Explorer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur actuel&#xa0;: %1</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun pour l’instant</translation>
     </message>
     <message>
         <source>Moves %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups %1, record %2</translation>
     </message>
     <message>
         <source>Time %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps %1, record %2</translation>
     </message>
     <message>
         <source>Select a Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une quête</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Puzzle plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque du puzzle</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau record&#xa0;: meilleur temps</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau record&#xa0;: moins de coups</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>To Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>New Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle quête</translation>
     </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Statistics pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages des statistiques</translation>
     </message>
     <message>
         <source>Your figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos chiffres</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnée</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Puzzles solved per quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzles résolus par quête</translation>
     </message>
     <message>
         <source>Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolus</translation>
     </message>
     <message>
         <source>At the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Au minimum de coups</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue d’ensemble</translation>
     </message>
     <message>
         <source>&amp;Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quête&#xa0;:</translation>
     </message>
     <message>
         <source>Quest shown in the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête affichée dans le graphique</translation>
     </message>
     <message>
         <source>Solved puzzles of the quest and their records</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzles résolus de la quête et leurs records</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle</translation>
     </message>
     <message>
         <source>Your fewest</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos meilleurs</translation>
     </message>
     <message>
         <source>Your time</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre temps</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Record time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps record</translation>
     </message>
     <message>
         <source>&amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close the statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les statistiques</translation>
     </message>
     <message>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de %1</translation>
     </message>
     <message>
         <source>Your earlier time, moves and hints could not be read, so they were set aside and counting started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre temps, vos coups et vos indices précédents n’ont pas pu être lus&#xa0;: ils ont été mis de côté et le décompte a repris à zéro.</translation>
     </message>
     <message>
         <source>Puzzles solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzles résolus</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Solved at the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolus au minimum de coups</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de jeu</translation>
     </message>
     <message>
         <source>Moves made</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups joués</translation>
     </message>
     <message>
         <source>Hints used</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices utilisés</translation>
     </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
     <message>
         <source>Select From Your list of Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez parmi vos explorateurs</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur</translation>
     </message>
     <message>
         <source>New Explorer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouvel explorateur</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Tip: Quick start. Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce&#xa0;: démarrage rapide. Appuyez simplement sur Jouer, sans explorateur. Créez-en un plus tard pour garder vos propres traces.</translation>
     </message>
     <message>
         <source>Tell a friend! Enjoying the expedition? Invite a friend along.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlez-en à un ami&#xa0;! L’expédition vous plaît&#xa0;? Invitez un ami à vous suivre.</translation>
     </message>
     <message>
         <source>Tip: Need a break? Right-click the board to pause the game. Click again to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce&#xa0;: besoin d’une pause&#xa0;? Clic droit sur le plateau pour mettre le jeu en pause. Cliquez à nouveau pour reprendre.</translation>
     </message>
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce&#xa0;: indice caché. Survolez votre record de coups pour voir le minimum de coups.</translation>
     </message>
 </context>
 </TS>

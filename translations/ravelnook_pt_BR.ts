@@ -5,314 +5,315 @@
     <name>Announcements</name>
     <message>
         <source>%1%2 moved %3, to %4. Moves %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 movido %3, agora em %4. Movimentos: %5</translation>
     </message>
     <message>
         <source>Redone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Refeito: </translation>
     </message>
     <message>
         <source>Undone: %1 back %2, to %3. Moves %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfeito: %1 volta %2, agora em %3. Movimentos: %4</translation>
     </message>
     <message>
         <source>Picked up %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pego, %2</translation>
     </message>
     <message>
         <source>Put down %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solto, %2</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Going on</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuando</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: %1</translation>
     </message>
     <message>
         <source>Hint: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: %1. %2</translation>
     </message>
     <message>
         <source>Puzzle solved in %1 and %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio resolvido em %1 e %2%3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n movimento</numerusform>
+            <numerusform>%n movimentos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>, with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>, com uma dica</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo recorde: menos movimentos</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo recorde: melhor tempo</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>colunas</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>linha</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>linhas</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>zero</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uma</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>duas</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>três</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>para a esquerda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>para a direita</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>para cima</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>para baixo</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 a %3</translation>
     </message>
     <message>
         <source>Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco Explorador</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco</translation>
     </message>
     <message>
         <source>row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, %2</translation>
     </message>
     <message>
         <source>%1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, coluna %2</translation>
     </message>
     <message>
         <source>the Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>o bloco Explorador</translation>
     </message>
     <message>
         <source>a block</source>
-        <translation type="unfinished"></translation>
+        <translation>um bloco</translation>
     </message>
     <message>
         <source>the block at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o bloco em %1</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>casa</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>casas</translation>
     </message>
     <message>
         <source>Move %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mova %1 %2</translation>
     </message>
 </context>
 <context>
     <name>GamePrompts</name>
-    <message numerus="yes">
+    <message>
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>%1 tinha mais %n nome(s) (link físico). O jogo salva substituindo o arquivo inteiro, então os outros nomes ficam com o progresso até agora e nada mais. Um link simbólico continuaria recebendo o progresso.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit this puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer sair deste desafio?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Are you sure you want to exit your current quest?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer sair da missão atual?</translation>
     </message>
     <message>
         <source>Are you sure you want to start this puzzle over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer recomeçar este desafio?</translation>
     </message>
     <message>
         <source>A puzzle solved with a hint sets no record. Show a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um desafio resolvido com dica não vale recorde. Mostrar uma dica?</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
     <message>
         <source>Do you really want to Quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer mesmo sair do jogo?</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair?</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer excluir %1?</translation>
     </message>
     <message>
         <source>You left a puzzle unfinished. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você deixou um desafio pela metade. Quer continuar?</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá de novo</translation>
     </message>
     <message>
         <source>Doh!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ops!</translation>
     </message>
     <message>
         <source>Select A quest to see it&apos;s map</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma missão para ver o mapa dela</translation>
     </message>
     <message>
         <source>Bonk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pof!</translation>
     </message>
     <message>
         <source>You Haven&apos;t Made a move yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Você ainda não fez nenhum movimento…</translation>
     </message>
     <message>
         <source>You must complete all the steps of the quest first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro você precisa completar todas as etapas da missão!</translation>
     </message>
     <message>
         <source>Explorer names may not contain a comma :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de explorador não podem ter vírgula :(</translation>
     </message>
     <message>
         <source>Explorer names may not contain a tab or a line break :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de explorador não podem ter tabulação nem quebra de linha :(</translation>
     </message>
     <message>
         <source>Explorer names may not contain invisible characters :(</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de explorador não podem ter caracteres invisíveis :(</translation>
     </message>
     <message>
         <source>You must enter something for a name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa digitar um nome…</translation>
     </message>
     <message>
         <source>That name exists already. To clear an Explorer, delete the name and create it again </source>
-        <translation type="unfinished"></translation>
+        <translation>Esse nome já existe. Para zerar um explorador, exclua o nome e crie de novo. </translation>
     </message>
     <message>
         <source>Hmmm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmmm</translation>
     </message>
     <message>
         <source>You must select an explorer to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro o explorador que quer excluir.</translation>
     </message>
     <message>
         <source>Okely Dokely</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleza</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 The game keeps it and tries again: at the next save, every little while, and when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar seu progresso em %1: %2.
+O jogo guarda o progresso e tenta de novo: no próximo salvamento, de tempos em tempos e quando você sair.</translation>
     </message>
     <message>
         <source>Ravelnook could not read your Explorers from %1: %2.
 
 The file is left exactly as it is, and nothing is saved to it until the game is started again. Progress made now is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Ravelnook não conseguiu ler seus exploradores de %1: %2.
+
+O arquivo fica exatamente como está, e nada será salvo nele até o jogo ser aberto de novo. O progresso feito agora não será guardado.</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 Delete Explorers you no longer play to make room; until then the game keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar seu progresso em %1: %2.
+Exclua os exploradores com que você não joga mais para liberar espaço; até lá, o jogo guarda o progresso.</translation>
     </message>
     <message>
         <source>Your Explorers file %1 is nearly %2, the most the game can read. Delete Explorers you no longer play, or progress will soon not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu arquivo de exploradores %1 está quase com %2, o máximo que o jogo consegue ler. Exclua os exploradores com que você não joga mais, ou logo o progresso não poderá ser salvo.</translation>
     </message>
     <message>
         <source>%1 was emptied by another program while the game held %2 Explorers. They were all written back, so none is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa esvaziou %1 enquanto o jogo tinha %2 exploradores. Todos foram gravados de volta, então nenhum se perdeu.</translation>
     </message>
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar seu desafio pela metade, então ele foi deixado de lado.</translation>
     </message>
 </context>
 <context>
@@ -321,81 +322,87 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
         <source>Your Explorers are in %1, but that folder cannot be written, so nothing you do there can be saved.
 
 Copy them to %2 and play there, or play here without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus exploradores estão em %1, mas não é possível gravar nessa pasta, então nada do que você fizer lá poderá ser salvo.
+
+Copiar para %2 e jogar lá, ou jogar aqui sem salvar?</translation>
     </message>
     <message>
         <source>Copy and play there</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar e jogar lá</translation>
     </message>
     <message>
         <source>Play without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar sem salvar</translation>
     </message>
     <message>
         <source>Your Explorers could not be copied: %1.
 
 You play without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar seus exploradores: %1.
+
+Você vai jogar sem salvar.</translation>
     </message>
     <message>
         <source>While %1 could not be written, your Explorers were played in %2.
 
 Bring that progress back here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto não era possível gravar em %1, seus exploradores jogaram em %2.
+
+Trazer esse progresso de volta para cá?</translation>
     </message>
     <message>
         <source>Bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer de volta</translation>
     </message>
     <message>
         <source>Leave it there</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar lá</translation>
     </message>
     <message>
         <source>The progress could not be brought back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível trazer o progresso de volta: %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Ravelnook já está aberto em %1, mas a janela dele não responde. Feche-o antes de abrir outro.</translation>
     </message>
 </context>
 <context>
     <name>ravel::BoardView</name>
     <message>
         <source>Solved with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido com dica</translation>
     </message>
     <message>
         <source>or press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>ou pressione Enter</translation>
     </message>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro, pausado</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
     <message>
         <source>Exit, at the top of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída, no alto da coluna %1</translation>
     </message>
     <message>
         <source>Exit, at the right end of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída, na ponta direita da linha %1</translation>
     </message>
     <message>
         <source>Level complete, solved with a hint: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase concluída, resolvida com dica: voltar ao mapa</translation>
     </message>
     <message>
         <source>Level complete: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase concluída: voltar ao mapa</translation>
     </message>
 </context>
 <context>
@@ -403,50 +410,54 @@ Bring that progress back here?</source>
     <message numerus="yes">
         <source>Today&apos;s puzzle ✓
 %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desafio do dia ✓
+%n dia seguido</numerusform>
+            <numerusform>Desafio do dia ✓
+%n dias seguidos</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s puzzle ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio do dia ✓</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle
 %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desafio do dia
+%n movimento</numerusform>
+            <numerusform>Desafio do dia
+%n movimentos</numerusform>
         </translation>
     </message>
     <message>
         <source>No daily puzzle solved in %1 yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum desafio do dia resolvido em %1 ainda</translation>
     </message>
     <message>
         <source>Solved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvidos em %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle, %1: %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desafio do dia, %1: %n movimento</numerusform>
+            <numerusform>Desafio do dia, %1: %n movimentos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, solved in %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, resolvido em %n movimento</numerusform>
+            <numerusform>, resolvido em %n movimentos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n dia seguido</numerusform>
+            <numerusform>, %n dias seguidos</numerusform>
         </translation>
     </message>
 </context>
@@ -454,724 +465,724 @@ Bring that progress back here?</source>
     <name>ravel::EditorBoardWidget</name>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador, deitado</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador, em pé</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloco de %n casa, deitado</numerusform>
+            <numerusform>Bloco de %n casas, deitado</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloco de %n casa, em pé</numerusform>
+            <numerusform>Bloco de %n casas, em pé</numerusform>
         </translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, coluna %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazia</translation>
     </message>
     <message>
         <source>holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segurando %1</translation>
     </message>
     <message>
         <source>Puzzle board, blocks: %1. %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro do desafio, blocos: %1. %2: %3</translation>
     </message>
     <message>
         <source>Puzzle board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro do desafio</translation>
     </message>
 </context>
 <context>
     <name>ravel::Form1</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>&amp;Main</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>New/Change Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo/trocar explorador</translation>
     </message>
     <message>
         <source>Make a Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar desafio…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Undo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer movimento</translation>
     </message>
     <message>
         <source>Redo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer movimento</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
     <message>
         <source>Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas…</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronômetro</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da janela</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large (1.5×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande (1,5×)</translation>
     </message>
     <message>
         <source>Huge (2×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enorme (2×)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>About Ravelnook</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Ravelnook</translation>
     </message>
     <message>
         <source>How To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>Full Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções completas</translation>
     </message>
     <message>
         <source> — too large for this screen</source>
-        <translation type="unfinished"></translation>
+        <translation> — grande demais para esta tela</translation>
     </message>
     <message>
         <source>Title: choose your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Início: escolha seu explorador</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>Choose your quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha sua missão</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar desafio</translation>
     </message>
     <message>
         <source>Make a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um desafio</translation>
     </message>
     <message>
         <source>Ravelnook could not save:</source>
-        <translation type="unfinished"></translation>
+        <translation>O Ravelnook não conseguiu salvar:</translation>
     </message>
     <message>
         <source>If the game restarts now without them, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se o jogo reiniciar agora sem eles, eles serão perdidos. </translation>
     </message>
     <message>
         <source>If you quit now, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se você sair agora, eles serão perdidos. </translation>
     </message>
     <message>
         <source>Make room and try again, or save a copy in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere espaço e tente de novo, ou salve uma cópia em outra pasta.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Save a copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar uma cópia…</translation>
     </message>
     <message>
         <source>Restart without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar sem salvar</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair sem salvar</translation>
     </message>
     <message>
         <source>Save a copy of your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar uma cópia do seu progresso</translation>
     </message>
     <message>
         <source>your Explorers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>seus exploradores e configurações</translation>
     </message>
     <message>
         <source>your Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>seus exploradores</translation>
     </message>
     <message>
         <source>your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>suas configurações</translation>
     </message>
     <message numerus="yes">
         <source>A copy of %1 (%2) is now in %3. To play with it, put %n file(s) into %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uma cópia de %1 (%2) agora está em %3. Para jogar com ela, coloque esse arquivo em %4.</numerusform>
+            <numerusform>Uma cópia de %1 (%2) agora está em %3. Para jogar com ela, coloque esses %n arquivos em %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>The copy could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a cópia: %1.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Version 1.32 | 12/05/03</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão 1.32 | 05/12/03</translation>
     </message>
     <message>
         <source>Made by the Ravelnook team</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito pela equipe do Ravelnook</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite-nos em %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormTellAFriend</name>
     <message>
         <source>Please check the address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira o endereço, por favor.</translation>
     </message>
     <message>
         <source>No program could open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa conseguiu abrir o link.</translation>
     </message>
     <message>
         <source>Ravelnook - Tell A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook - Conte para um amigo</translation>
     </message>
     <message>
         <source>Like Ravelnook? We would love for you to spread the word. You can easily let your friends know about Ravelnook by entering their email below. They will automatically be sent a short note with a link to where they can get Ravelnook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Curtiu o Ravelnook? Vamos adorar se você espalhar a notícia. É fácil contar para seus amigos: digite o e-mail deles aqui embaixo. Eles vão receber automaticamente um recadinho com um link para baixar o Ravelnook.</translation>
     </message>
     <message>
         <source>Don&apos;t worry - email addresses aren&apos;t saved and will only be used for this one time notice. </source>
-        <translation type="unfinished"></translation>
+        <translation>Fique tranquilo: os endereços de e-mail não são guardados e só serão usados para este aviso. </translation>
     </message>
     <message>
         <source>Enter the Email Address of your Friend:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail do seu amigo:</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome:</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>enviar</translation>
     </message>
     <message>
         <source>Note: You need to be connected to the Internet to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: é preciso estar conectado à internet para enviar.</translation>
     </message>
 </context>
 <context>
     <name>ravel::HelpView</name>
     <message>
         <source>Dont show help at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar a ajuda ao iniciar</translation>
     </message>
     <message>
         <source>Don&apos;t show help at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar a ajuda ao iniciar</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>go from control to control; on a puzzle, from block to block, then to the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>passar de um controle a outro; num desafio, de bloco em bloco e depois para os botões</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço ou Enter</translation>
     </message>
     <message>
         <source>press the control in focus; on a puzzle, pick up the chosen block and put it down</source>
-        <translation type="unfinished"></translation>
+        <translation>acionar o controle em foco; num desafio, pegar o bloco escolhido e soltá-lo</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Setas</translation>
     </message>
     <message>
         <source>choose a quest or a step of the map; slide the block you picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>escolher uma missão ou uma etapa do mapa; deslizar o bloco que você pegou</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>put a picked-up block back; leave a puzzle for the map, the map for the quests; close a window</source>
-        <translation type="unfinished"></translation>
+        <translation>devolver um bloco pego; sair do desafio para o mapa e do mapa para as missões; fechar uma janela</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>pause, and play on</source>
-        <translation type="unfinished"></translation>
+        <translation>pausar e continuar jogando</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>a hint (a puzzle solved with a hint sets no record)</source>
-        <translation type="unfinished"></translation>
+        <translation>uma dica (desafio resolvido com dica não vale recorde)</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>start the puzzle over</source>
-        <translation type="unfinished"></translation>
+        <translation>recomeçar o desafio</translation>
     </message>
     <message>
         <source>Ctrl+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z, Ctrl+Y</translation>
     </message>
     <message>
         <source>undo and redo a move. Undo lowers the move count: the count is the length of the path from the start to the board as it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>desfazer e refazer um movimento. Desfazer diminui a contagem de movimentos: ela é o tamanho do caminho do início até o tabuleiro como está agora</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>sair</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar</translation>
     </message>
     <message>
         <source>Where the game says “Click”, Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde o jogo diz “Clique”, a tecla Enter faz o mesmo.</translation>
     </message>
 </context>
 <context>
     <name>ravel::MapView</name>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio %1</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de movimentos: %1</translation>
     </message>
     <message>
         <source>easy</source>
-        <translation type="unfinished"></translation>
+        <translation>fácil</translation>
     </message>
     <message>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>médio</translation>
     </message>
     <message>
         <source>hard</source>
-        <translation type="unfinished"></translation>
+        <translation>difícil</translation>
     </message>
     <message>
         <source>expert</source>
-        <translation type="unfinished"></translation>
+        <translation>expert</translation>
     </message>
     <message>
         <source>Quest map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa da missão</translation>
     </message>
     <message>
         <source>Goal, quest complete: see the reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Chegada, missão concluída: ver a recompensa</translation>
     </message>
     <message>
         <source>Goal, reached when every puzzle is solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Chegada, alcançada quando todos os desafios forem resolvidos</translation>
     </message>
     <message>
         <source>Puzzle %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio %1, %2, %3</translation>
     </message>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>resolvido</translation>
     </message>
     <message>
         <source>not solved</source>
-        <translation type="unfinished"></translation>
+        <translation>não resolvido</translation>
     </message>
     <message>
         <source>Puzzle %1, solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio %1, resolvido</translation>
     </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>
     <message>
         <source>Chart of your fewest moves beside the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico dos seus melhores resultados ao lado do mínimo</translation>
     </message>
     <message>
         <source>No puzzle of this quest solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum desafio desta missão foi resolvido ainda.</translation>
     </message>
     <message>
         <source>not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>não contado</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>Puzzle %1: your fewest %2, minimum %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio %1: seu melhor %2, mínimo %3</translation>
     </message>
     <message>
         <source>Your fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu melhor resultado</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>
     <message>
         <source>Bring your Explorer to the cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Leve seu explorador até a cruz</translation>
     </message>
 </context>
 <context>
     <name>ravel::PuzzleEditorWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador, deitado</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador, em pé</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloco de %n casa, deitado</numerusform>
+            <numerusform>Bloco de %n casas, deitado</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloco de %n casa, em pé</numerusform>
+            <numerusform>Bloco de %n casas, em pé</numerusform>
         </translation>
     </message>
     <message>
         <source>Explorer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador %1</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar desafio</translation>
     </message>
     <message>
         <source>Puzzle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de desafios</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Girar</translation>
     </message>
     <message>
         <source>Turn the block</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar o bloco</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>Delete the block</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o bloco</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem do tabuleiro</translation>
     </message>
     <message>
         <source>&amp;Board picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagem do tabuleiro:</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredito</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código para compartilhar</translation>
     </message>
     <message>
         <source>&amp;Copy Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar código</translation>
     </message>
     <message>
         <source>Copy the share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o código para compartilhar</translation>
     </message>
     <message>
         <source>Code to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Código para abrir</translation>
     </message>
     <message>
         <source>Paste a share code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole um código compartilhado</translation>
     </message>
     <message>
         <source>&amp;Open Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir código</translation>
     </message>
     <message>
         <source>Open the code on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o código no tabuleiro</translation>
     </message>
     <message>
         <source>Blocks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos:</translation>
     </message>
     <message>
         <source>Place your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicione seu explorador</translation>
     </message>
     <message>
         <source>Place the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicione a saída</translation>
     </message>
     <message>
         <source>The exit must face the Explorer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída precisa ficar na linha do explorador</translation>
     </message>
     <message>
         <source>Solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvendo…</translation>
     </message>
     <message>
         <source>No solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem solução</translation>
     </message>
     <message>
         <source>Too many positions to prove a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições demais para provar uma solução</translation>
     </message>
     <message>
         <source>Blocks cannot overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os blocos não podem se sobrepor.</translation>
     </message>
     <message>
         <source>The block does not fit on the board there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloco não cabe no tabuleiro aí.</translation>
     </message>
     <message>
         <source>A puzzle has one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um desafio tem um só explorador.</translation>
     </message>
     <message>
         <source>The exit goes above the top row or right of a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída fica acima da linha de cima ou à direita de uma linha.</translation>
     </message>
     <message>
         <source>There is no block there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum bloco aí.</translation>
     </message>
     <message>
         <source>There is no code to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum código para abrir.</translation>
     </message>
     <message>
         <source>That text is far too long to be a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse texto é longo demais para ser um código de desafio.</translation>
     </message>
     <message>
         <source>That code holds characters that are not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse código tem caracteres que não são texto.</translation>
     </message>
     <message>
         <source>Character %1 cannot be part of a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caractere %1 não pode fazer parte de um código de desafio.</translation>
     </message>
     <message>
         <source>No puzzle has a code of that length: a character is missing or one too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum desafio tem um código desse tamanho: falta um caractere ou sobra um.</translation>
     </message>
     <message>
         <source>That code was mistyped: its check character does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse código foi digitado errado: o caractere de verificação não confere.</translation>
     </message>
     <message>
         <source>That code names a board picture that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse código indica uma imagem de tabuleiro que não existe.</translation>
     </message>
     <message>
         <source>Block %1 of that code is not a block of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloco %1 desse código não é um bloco do jogo.</translation>
     </message>
     <message>
         <source>Block %1 of that code reaches past the edge of the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloco %1 desse código passa da borda do tabuleiro.</translation>
     </message>
     <message>
         <source>Block %1 of that code overlaps another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloco %1 desse código se sobrepõe a outro bloco.</translation>
     </message>
     <message>
         <source>That puzzle has no Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse desafio não tem explorador.</translation>
     </message>
     <message>
         <source>That puzzle has more than one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse desafio tem mais de um explorador.</translation>
     </message>
     <message>
         <source>That puzzle&apos;s Explorer lies in the top row, which has no exit to its side.</source>
-        <translation type="unfinished"></translation>
+        <translation>O explorador desse desafio está deitado na linha de cima, que não tem saída lateral.</translation>
     </message>
     <message>
         <source>That is not a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não é um código de desafio.</translation>
     </message>
     <message numerus="yes">
         <source>Solvable in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tem solução em %n movimento</numerusform>
+            <numerusform>Tem solução em %n movimentos</numerusform>
         </translation>
     </message>
 </context>
@@ -1179,279 +1190,279 @@ Bring that progress back here?</source>
     <name>ravel::QuestListView</name>
     <message>
         <source>More Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais missões</translation>
     </message>
     <message>
         <source>Empty quest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço de missão vazio</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ravel::RewardView</name>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro, pausado</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
 </context>
 <context>
     <name>ravel::ScoreView</name>
     <message>
         <source>Puzzle 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio 0</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de movimentos: %1</translation>
     </message>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio %1</translation>
     </message>
     <message>
         <source>Current Explorer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador atual: %1</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum ainda</translation>
     </message>
     <message>
         <source>Moves %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimentos %1, recorde %2</translation>
     </message>
     <message>
         <source>Time %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo %1, recorde %2</translation>
     </message>
     <message>
         <source>Select a Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma missão</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão %1: %2</translation>
     </message>
     <message>
         <source>Puzzle plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa do desafio</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo recorde: melhor tempo</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo recorde: menos movimentos</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>To Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver mapa</translation>
     </message>
     <message>
         <source>New Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova missão</translation>
     </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão %1: %2</translation>
     </message>
     <message>
         <source>Statistics pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de estatísticas</translation>
     </message>
     <message>
         <source>Your figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus números</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Puzzles solved per quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafios resolvidos por missão</translation>
     </message>
     <message>
         <source>Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvidos</translation>
     </message>
     <message>
         <source>At the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o mínimo</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumo</translation>
     </message>
     <message>
         <source>&amp;Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Missão:</translation>
     </message>
     <message>
         <source>Quest shown in the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Missão mostrada no gráfico</translation>
     </message>
     <message>
         <source>Solved puzzles of the quest and their records</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafios resolvidos da missão e seus recordes</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio</translation>
     </message>
     <message>
         <source>Your fewest</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu melhor</translation>
     </message>
     <message>
         <source>Your time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu tempo</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorde</translation>
     </message>
     <message>
         <source>Record time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo recorde</translation>
     </message>
     <message>
         <source>&amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close the statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar as estatísticas</translation>
     </message>
     <message>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de %1</translation>
     </message>
     <message>
         <source>Your earlier time, moves and hints could not be read, so they were set aside and counting started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler seu tempo, movimentos e dicas anteriores, então eles foram deixados de lado e a contagem recomeçou.</translation>
     </message>
     <message>
         <source>Puzzles solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafios resolvidos</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Solved at the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvidos com o mínimo</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de jogo</translation>
     </message>
     <message>
         <source>Moves made</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimentos feitos</translation>
     </message>
     <message>
         <source>Hints used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicas usadas</translation>
     </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
     <message>
         <source>Select From Your list of Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha na sua lista de exploradores</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador</translation>
     </message>
     <message>
         <source>New Explorer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do novo explorador</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar</translation>
     </message>
     <message>
         <source>Tip: Quick start. Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: início rápido. É só apertar Jogar, sem precisar de explorador. Crie um depois para guardar suas próprias pegadas.</translation>
     </message>
     <message>
         <source>Tell a friend! Enjoying the expedition? Invite a friend along.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conte para um amigo! Curtindo a expedição? Chame um amigo para ir junto.</translation>
     </message>
     <message>
         <source>Tip: Need a break? Right-click the board to pause the game. Click again to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: precisa de uma pausa? Clique com o botão direito no tabuleiro para pausar o jogo. Clique de novo para continuar.</translation>
     </message>
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: informação escondida. Pare o ponteiro sobre seu recorde de movimentos para ver o mínimo de movimentos.</translation>
     </message>
 </context>
 </TS>
