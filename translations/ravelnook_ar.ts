@@ -191,9 +191,16 @@
 </context>
 <context>
     <name>GamePrompts</name>
-    <message>
+    <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation>كان لـ%1 أسماء أخرى عددها %n (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</translation>
+        <translation>
+            <numerusform>كان لـ%1 %n أسماء أخرى (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 اسم آخر (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الاسم الآخر إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 اسمان آخران (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الاسمين الآخرين إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 %n أسماء أخرى (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 %n اسمًا آخر (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 %n اسم آخر (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to exit this puzzle?</source>

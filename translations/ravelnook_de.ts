@@ -183,9 +183,12 @@
 </context>
 <context>
     <name>GamePrompts</name>
-    <message>
+    <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation>%1 hatte %n weiteren Namen (einen harten Link). Das Spiel speichert, indem es die ganze Datei ersetzt; der andere Name behält also nur den Fortschritt bis jetzt. Ein symbolischer Link würde ihn weiter bekommen.</translation>
+        <translation>
+            <numerusform>%1 hatte %n weiteren Namen (einen harten Link). Das Spiel speichert, indem es die ganze Datei ersetzt; der andere Name behält also nur den Fortschritt bis jetzt. Ein symbolischer Link würde ihn weiter bekommen.</numerusform>
+            <numerusform>%1 hatte %n weitere Namen (harte Links). Das Spiel speichert, indem es die ganze Datei ersetzt; die anderen Namen behalten also nur den Fortschritt bis jetzt. Ein symbolischer Link würde ihn weiter bekommen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to exit this puzzle?</source>

@@ -19,6 +19,16 @@
     </message>
 </context>
 <context>
+    <name>GamePrompts</name>
+    <message numerus="yes">
+        <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
+        <translation>
+            <numerusform>%1 had %n other name (a hard link). The game saves by replacing the file whole, so the other name keeps the progress up to now and no more. A symbolic link would go on receiving it.</numerusform>
+            <numerusform>%1 had %n other names (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ravel::DailyButton</name>
     <message numerus="yes">
         <source>Today&apos;s puzzle ✓

@@ -181,9 +181,11 @@
 </context>
 <context>
     <name>GamePrompts</name>
-    <message>
+    <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation>%1には別の名前（ハードリンク）が%n個ありました。ゲームはファイル全体を置き換えて保存するため、別の名前には今までの進行状況しか残りません。シンボリックリンクなら引き続き反映されます。</translation>
+        <translation>
+            <numerusform>%1には別の名前（ハードリンク）が%n個ありました。ゲームはファイル全体を置き換えて保存するため、別の名前には今までの進行状況しか残りません。シンボリックリンクなら引き続き反映されます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to exit this puzzle?</source>
@@ -603,7 +605,7 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>Title: choose your Explorer</source>
-        <translation>タイトル: 探検家を選ぶ</translation>
+        <translation>タイトル画面: 探検家を選ぶ</translation>
     </message>
     <message>
         <source>How to Play</source>

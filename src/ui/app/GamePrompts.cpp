@@ -111,7 +111,7 @@ PromptText wordsFor(Notice n, const std::string& subject, const std::string& det
                 game};
     case Notice::HardLinkLeft: {
         const int others = std::atoi(detail.c_str());
-        return {saidN(QT_TRANSLATE_NOOP("GamePrompts",
+        return {saidN(QT_TRANSLATE_N_NOOP("GamePrompts",
                                       "%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, "
                                       "so the other names keep the progress up to now and no more. A symbolic link would "
                                       "go on receiving it."),
