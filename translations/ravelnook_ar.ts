@@ -5,326 +5,330 @@
     <name>Announcements</name>
     <message>
         <source>%1%2 moved %3, to %4. Moves %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1تحركت %2 %3، إلى %4. الحركات: %5</translation>
     </message>
     <message>
         <source>Redone: </source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة: </translation>
     </message>
     <message>
         <source>Undone: %1 back %2, to %3. Moves %4</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع: عادت %1 %2، إلى %3. الحركات: %4</translation>
     </message>
     <message>
         <source>Picked up %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفعت %1، %2</translation>
     </message>
     <message>
         <source>Put down %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>وُضعت %1، %2</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Going on</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح: %1</translation>
     </message>
     <message>
         <source>Hint: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح: %1. %2</translation>
     </message>
     <message>
         <source>Puzzle solved in %1 and %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>حُلّ اللغز: %1 و%2%3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n حركة</numerusform>
+            <numerusform>حركة واحدة</numerusform>
+            <numerusform>حركتان</numerusform>
+            <numerusform>%n حركات</numerusform>
+            <numerusform>%n حركة</numerusform>
+            <numerusform>%n حركة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
         </translation>
     </message>
     <message>
         <source>, with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>، باستخدام تلميح</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم قياسي جديد: أقل عدد من الحركات</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم قياسي جديد: أفضل وقت</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>الصف</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسارًا</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمينًا</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>لأعلى</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2 إلى %3</translation>
     </message>
     <message>
         <source>Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>قطعة المستكشف</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>قطعة</translation>
     </message>
     <message>
         <source>row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصف %1، %2</translation>
     </message>
     <message>
         <source>%1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، العمود %2</translation>
     </message>
     <message>
         <source>the Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>قطعة المستكشف</translation>
     </message>
     <message>
         <source>a block</source>
-        <translation type="unfinished"></translation>
+        <translation>قطعة</translation>
     </message>
     <message>
         <source>the block at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة في %1</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>خانة</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>خانات</translation>
     </message>
     <message>
         <source>Move %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>حرّك %1 %2</translation>
     </message>
 </context>
 <context>
     <name>GamePrompts</name>
     <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>كان لـ%1 %n أسماء أخرى (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 اسم آخر (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الاسم الآخر إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 اسمان آخران (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الاسمين الآخرين إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 %n أسماء أخرى (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 %n اسمًا آخر (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
+            <numerusform>كان لـ%1 %n اسم آخر (رابط صلب). تحفظ اللعبة باستبدال الملف كاملًا، لذا لا يبقى تحت الأسماء الأخرى إلا التقدم حتى الآن. أما الرابط الرمزي فسيظل يتلقى التقدم.</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure you want to exit this puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا الخروج من هذا اللغز؟</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Are you sure you want to exit your current quest?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا الخروج من مهمتك الحالية؟</translation>
     </message>
     <message>
         <source>Are you sure you want to start this puzzle over?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا بدء هذا اللغز من جديد؟</translation>
     </message>
     <message>
         <source>A puzzle solved with a hint sets no record. Show a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغز المحلول بتلميح لا يسجّل رقمًا قياسيًا. هل تريد عرض تلميح؟</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح</translation>
     </message>
     <message>
         <source>Do you really want to Quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا الخروج من اللعبة؟</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج؟</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا حذف %1؟</translation>
     </message>
     <message>
         <source>You left a puzzle unfinished. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>تركت لغزًا لم تكمله. هل تريد متابعته؟</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بعودتك</translation>
     </message>
     <message>
         <source>Doh!</source>
-        <translation type="unfinished"></translation>
+        <translation>أوه لا!</translation>
     </message>
     <message>
         <source>Select A quest to see it&apos;s map</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مهمة لترى خريطتها</translation>
     </message>
     <message>
         <source>Bonk</source>
-        <translation type="unfinished"></translation>
+        <translation>طَق!</translation>
     </message>
     <message>
         <source>You Haven&apos;t Made a move yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تقم بأي حركة بعد…</translation>
     </message>
     <message>
         <source>You must complete all the steps of the quest first!</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تُكمل كل مراحل المهمة أولًا!</translation>
     </message>
     <message>
         <source>Explorer names may not contain a comma :(</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم المستكشف على فاصلة (,) :(</translation>
     </message>
     <message>
         <source>Explorer names may not contain a tab or a line break :(</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم المستكشف على مسافة جدولة أو سطر جديد :(</translation>
     </message>
     <message>
         <source>Explorer names may not contain invisible characters :(</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم المستكشف على أحرف غير مرئية :(</translation>
     </message>
     <message>
         <source>You must enter something for a name...</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكتب اسمًا…</translation>
     </message>
     <message>
         <source>That name exists already. To clear an Explorer, delete the name and create it again </source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الاسم موجود بالفعل. لإعادة تعيين مستكشف، احذف الاسم ثم أنشئه من جديد. </translation>
     </message>
     <message>
         <source>Hmmm</source>
-        <translation type="unfinished"></translation>
+        <translation>هممم</translation>
     </message>
     <message>
         <source>You must select an explorer to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مستكشفًا لحذفه.</translation>
     </message>
     <message>
         <source>Okely Dokely</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام التمام</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 The game keeps it and tries again: at the next save, every little while, and when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ تقدمك في %1: %2.
+تحتفظ به اللعبة وتعيد المحاولة: عند الحفظ التالي، وكل فترة قصيرة، وعند الخروج.</translation>
     </message>
     <message>
         <source>Ravelnook could not read your Explorers from %1: %2.
 
 The file is left exactly as it is, and nothing is saved to it until the game is started again. Progress made now is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Ravelnook قراءة مستكشفيك من %1: %2.
+
+يبقى الملف كما هو تمامًا، ولن يُكتب فيه شيء حتى تُشغَّل اللعبة من جديد. التقدم الذي تحرزه الآن لن يُحفظ.</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 Delete Explorers you no longer play to make room; until then the game keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ تقدمك في %1: %2.
+احذف المستكشفين الذين لم تعد تلعب بهم لتوفير مساحة؛ وحتى ذلك الحين تحتفظ به اللعبة.</translation>
     </message>
     <message>
         <source>Your Explorers file %1 is nearly %2, the most the game can read. Delete Explorers you no longer play, or progress will soon not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المستكشفين %1 يقترب من %2، وهو أقصى حجم تستطيع اللعبة قراءته. احذف المستكشفين الذين لم تعد تلعب بهم، وإلا فلن يُحفظ التقدم قريبًا.</translation>
     </message>
     <message>
         <source>%1 was emptied by another program while the game held %2 Explorers. They were all written back, so none is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>أفرغ برنامج آخر الملف %1 بينما كانت اللعبة تحتفظ بـ%2 من المستكشفين. أُعيدت كتابتهم جميعًا، فلم يُفقد أي منهم.</translation>
     </message>
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت استعادة لغزك غير المكتمل، فوُضع جانبًا.</translation>
     </message>
 </context>
 <context>
@@ -333,81 +337,87 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
         <source>Your Explorers are in %1, but that folder cannot be written, so nothing you do there can be saved.
 
 Copy them to %2 and play there, or play here without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>مستكشفوك موجودون في %1، لكن لا يمكن الكتابة في هذا المجلد، فلن يُحفظ شيء مما تفعله هناك.
+
+هل تنسخهم إلى %2 وتلعب هناك، أم تلعب هنا دون حفظ؟</translation>
     </message>
     <message>
         <source>Copy and play there</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ والعب هناك</translation>
     </message>
     <message>
         <source>Play without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>العب دون حفظ</translation>
     </message>
     <message>
         <source>Your Explorers could not be copied: %1.
 
 You play without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخ مستكشفيك: %1.
+
+ستلعب دون حفظ.</translation>
     </message>
     <message>
         <source>While %1 could not be written, your Explorers were played in %2.
 
 Bring that progress back here?</source>
-        <translation type="unfinished"></translation>
+        <translation>بينما تعذّرت الكتابة في %1، لعبت بمستكشفيك في %2.
+
+هل تعيد ذلك التقدم إلى هنا؟</translation>
     </message>
     <message>
         <source>Bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>أعِده إلى هنا</translation>
     </message>
     <message>
         <source>Leave it there</source>
-        <translation type="unfinished"></translation>
+        <translation>اتركه هناك</translation>
     </message>
     <message>
         <source>The progress could not be brought back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة التقدم: %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook يعمل بالفعل على %1، لكن نافذته لم تستجب. أغلقه قبل تشغيل نسخة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>ravel::BoardView</name>
     <message>
         <source>Solved with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>حُلّ بتلميح</translation>
     </message>
     <message>
         <source>or press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>أو اضغط Enter</translation>
     </message>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>اللوحة، متوقفة مؤقتًا</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>اللوحة</translation>
     </message>
     <message>
         <source>Exit, at the top of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج، أعلى العمود %1</translation>
     </message>
     <message>
         <source>Exit, at the right end of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج، عند الطرف الأيمن للصف %1</translation>
     </message>
     <message>
         <source>Level complete, solved with a hint: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت المرحلة، حُلّت بتلميح: تابع إلى الخريطة</translation>
     </message>
     <message>
         <source>Level complete: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت المرحلة: تابع إلى الخريطة</translation>
     </message>
 </context>
 <context>
@@ -415,70 +425,82 @@ Bring that progress back here?</source>
     <message numerus="yes">
         <source>Today&apos;s puzzle ✓
 %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لغز اليوم ✓
+%n يوم على التوالي</numerusform>
+            <numerusform>لغز اليوم ✓
+يوم واحد على التوالي</numerusform>
+            <numerusform>لغز اليوم ✓
+يومان على التوالي</numerusform>
+            <numerusform>لغز اليوم ✓
+%n أيام على التوالي</numerusform>
+            <numerusform>لغز اليوم ✓
+%n يومًا على التوالي</numerusform>
+            <numerusform>لغز اليوم ✓
+%n يوم على التوالي</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s puzzle ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>لغز اليوم ✓</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle
 %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لغز اليوم
+%n حركة</numerusform>
+            <numerusform>لغز اليوم
+حركة واحدة</numerusform>
+            <numerusform>لغز اليوم
+حركتان</numerusform>
+            <numerusform>لغز اليوم
+%n حركات</numerusform>
+            <numerusform>لغز اليوم
+%n حركة</numerusform>
+            <numerusform>لغز اليوم
+%n حركة</numerusform>
         </translation>
     </message>
     <message>
         <source>No daily puzzle solved in %1 yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تحل أي لغز يومي في %1 بعد</translation>
     </message>
     <message>
         <source>Solved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيام المحلولة في %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle, %1: %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لغز اليوم، %1: %n حركة</numerusform>
+            <numerusform>لغز اليوم، %1: حركة واحدة</numerusform>
+            <numerusform>لغز اليوم، %1: حركتان</numerusform>
+            <numerusform>لغز اليوم، %1: %n حركات</numerusform>
+            <numerusform>لغز اليوم، %1: %n حركة</numerusform>
+            <numerusform>لغز اليوم، %1: %n حركة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, solved in %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>، حُلّ بـ%n حركة</numerusform>
+            <numerusform>، حُلّ بحركة واحدة</numerusform>
+            <numerusform>، حُلّ بحركتين</numerusform>
+            <numerusform>، حُلّ بـ%n حركات</numerusform>
+            <numerusform>، حُلّ بـ%n حركة</numerusform>
+            <numerusform>، حُلّ بـ%n حركة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>، %n يوم على التوالي</numerusform>
+            <numerusform>، يوم واحد على التوالي</numerusform>
+            <numerusform>، يومان على التوالي</numerusform>
+            <numerusform>، %n أيام على التوالي</numerusform>
+            <numerusform>، %n يومًا على التوالي</numerusform>
+            <numerusform>، %n يوم على التوالي</numerusform>
         </translation>
     </message>
 </context>
@@ -486,748 +508,748 @@ Bring that progress back here?</source>
     <name>ravel::EditorBoardWidget</name>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>المستكشف، أفقي</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>المستكشف، رأسي</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قطعة من %n خانة، أفقية</numerusform>
+            <numerusform>قطعة من خانة واحدة، أفقية</numerusform>
+            <numerusform>قطعة من خانتين، أفقية</numerusform>
+            <numerusform>قطعة من %n خانات، أفقية</numerusform>
+            <numerusform>قطعة من %n خانة، أفقية</numerusform>
+            <numerusform>قطعة من %n خانة، أفقية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قطعة من %n خانة، رأسية</numerusform>
+            <numerusform>قطعة من خانة واحدة، رأسية</numerusform>
+            <numerusform>قطعة من خانتين، رأسية</numerusform>
+            <numerusform>قطعة من %n خانات، رأسية</numerusform>
+            <numerusform>قطعة من %n خانة، رأسية</numerusform>
+            <numerusform>قطعة من %n خانة، رأسية</numerusform>
         </translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصف %1، العمود %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغة</translation>
     </message>
     <message>
         <source>holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فيها %1</translation>
     </message>
     <message>
         <source>Puzzle board, blocks: %1. %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة اللغز، القطع: %1. %2: %3</translation>
     </message>
     <message>
         <source>Puzzle board</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة اللغز</translation>
     </message>
 </context>
 <context>
     <name>ravel::Form1</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة</translation>
     </message>
     <message>
         <source>&amp;Main</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اللعبة</translation>
     </message>
     <message>
         <source>New/Change Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء/تغيير مستكشف</translation>
     </message>
     <message>
         <source>Make a Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>صمّم لغزًا…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Undo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع عن الحركة</translation>
     </message>
     <message>
         <source>Redo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الحركة</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح</translation>
     </message>
     <message>
         <source>Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>الإحصاءات…</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;الإعدادات</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤقت</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>الموسيقى</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم النافذة</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Large (1.5×)</source>
-        <translation type="unfinished"></translation>
+        <translation>كبير (1.5×)</translation>
     </message>
     <message>
         <source>Huge (2×)</source>
-        <translation type="unfinished"></translation>
+        <translation>ضخم (2×)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول</translation>
     </message>
     <message>
         <source>About Ravelnook</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Ravelnook</translation>
     </message>
     <message>
         <source>How To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة اللعب</translation>
     </message>
     <message>
         <source>Full Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليمات الكاملة</translation>
     </message>
     <message>
         <source> — too large for this screen</source>
-        <translation type="unfinished"></translation>
+        <translation> — أكبر من هذه الشاشة</translation>
     </message>
     <message>
         <source>Title: choose your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة البداية: اختر مستكشفك</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة اللعب</translation>
     </message>
     <message>
         <source>Choose your quest</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مهمتك</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>صمّم لغزًا</translation>
     </message>
     <message>
         <source>Make a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>صمّم لغزًا</translation>
     </message>
     <message>
         <source>Ravelnook could not save:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Ravelnook الحفظ:</translation>
     </message>
     <message>
         <source>If the game restarts now without them, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>إذا أُعيد تشغيل اللعبة الآن دونها، فستضيع. </translation>
     </message>
     <message>
         <source>If you quit now, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>إذا خرجت الآن، فستضيع. </translation>
     </message>
     <message>
         <source>Make room and try again, or save a copy in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>وفّر مساحة وحاول مجددًا، أو احفظ نسخة في مجلد آخر.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مجددًا</translation>
     </message>
     <message>
         <source>Save a copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ نسخة…</translation>
     </message>
     <message>
         <source>Restart without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد التشغيل دون حفظ</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>اخرج دون حفظ</translation>
     </message>
     <message>
         <source>Save a copy of your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ نسخة من تقدمك</translation>
     </message>
     <message>
         <source>your Explorers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>مستكشفيك وإعداداتك</translation>
     </message>
     <message>
         <source>your Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>مستكشفيك</translation>
     </message>
     <message>
         <source>your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداداتك</translation>
     </message>
     <message numerus="yes">
         <source>A copy of %1 (%2) is now in %3. To play with it, put %n file(s) into %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>نسخة من %1 (%2) موجودة الآن في %3. للعب بها، ضع %n ملفات في %4.</numerusform>
+            <numerusform>نسخة من %1 (%2) موجودة الآن في %3. للعب بها، ضع هذا الملف في %4.</numerusform>
+            <numerusform>نسخة من %1 (%2) موجودة الآن في %3. للعب بها، ضع هذين الملفين في %4.</numerusform>
+            <numerusform>نسخة من %1 (%2) موجودة الآن في %3. للعب بها، ضع هذه الملفات الـ%n في %4.</numerusform>
+            <numerusform>نسخة من %1 (%2) موجودة الآن في %3. للعب بها، ضع %n ملفًا في %4.</numerusform>
+            <numerusform>نسخة من %1 (%2) موجودة الآن في %3. للعب بها، ضع %n ملف في %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>The copy could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ النسخة: %1.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Version 1.32 | 12/05/03</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار 1.32 | 05/12/03</translation>
     </message>
     <message>
         <source>Made by the Ravelnook team</source>
-        <translation type="unfinished"></translation>
+        <translation>من صنع فريق Ravelnook</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>زُرنا على %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormTellAFriend</name>
     <message>
         <source>Please check the address.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحقق من العنوان.</translation>
     </message>
     <message>
         <source>No program could open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتمكن أي برنامج من فتح الرابط.</translation>
     </message>
     <message>
         <source>Ravelnook - Tell A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook - أخبر صديقًا</translation>
     </message>
     <message>
         <source>Like Ravelnook? We would love for you to spread the word. You can easily let your friends know about Ravelnook by entering their email below. They will automatically be sent a short note with a link to where they can get Ravelnook.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أعجبتك Ravelnook؟ يسعدنا أن تنشر الخبر. يمكنك بسهولة إخبار أصدقائك عن Ravelnook بكتابة بريدهم الإلكتروني أدناه، فتصلهم تلقائيًا رسالة قصيرة فيها رابط للحصول على Ravelnook.</translation>
     </message>
     <message>
         <source>Don&apos;t worry - email addresses aren&apos;t saved and will only be used for this one time notice. </source>
-        <translation type="unfinished"></translation>
+        <translation>لا تقلق - لا تُحفظ عناوين البريد الإلكتروني، وتُستخدم لهذه الرسالة مرة واحدة فقط. </translation>
     </message>
     <message>
         <source>Enter the Email Address of your Friend:</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب البريد الإلكتروني لصديقك:</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب اسمك:</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Note: You need to be connected to the Internet to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة: يجب أن تكون متصلًا بالإنترنت للإرسال.</translation>
     </message>
 </context>
 <context>
     <name>ravel::HelpView</name>
     <message>
         <source>Dont show help at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعرض المساعدة عند البدء</translation>
     </message>
     <message>
         <source>Don&apos;t show help at start</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعرض المساعدة عند البدء</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab، Shift+Tab</translation>
     </message>
     <message>
         <source>go from control to control; on a puzzle, from block to block, then to the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>التنقل بين عناصر التحكم؛ وفي اللغز، من قطعة إلى قطعة ثم إلى الأزرار</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة أو Enter</translation>
     </message>
     <message>
         <source>press the control in focus; on a puzzle, pick up the chosen block and put it down</source>
-        <translation type="unfinished"></translation>
+        <translation>ضغط العنصر المحدد؛ وفي اللغز، رفع القطعة المختارة ووضعها</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح الأسهم</translation>
     </message>
     <message>
         <source>choose a quest or a step of the map; slide the block you picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مهمة أو مرحلة من الخريطة؛ تحريك القطعة المرفوعة</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>put a picked-up block back; leave a puzzle for the map, the map for the quests; close a window</source>
-        <translation type="unfinished"></translation>
+        <translation>إرجاع القطعة المرفوعة؛ مغادرة اللغز إلى الخريطة، والخريطة إلى المهام؛ إغلاق النافذة</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>pause, and play on</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت ثم استئناف</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>a hint (a puzzle solved with a hint sets no record)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح (اللغز المحلول بتلميح لا يسجّل رقمًا قياسيًا)</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>start the puzzle over</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء اللغز من جديد</translation>
     </message>
     <message>
         <source>Ctrl+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z، Ctrl+Y</translation>
     </message>
     <message>
         <source>undo and redo a move. Undo lowers the move count: the count is the length of the path from the start to the board as it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن حركة وإعادتها. التراجع يُنقص عدد الحركات: فالعدد هو طول المسار من البداية إلى اللوحة كما هي الآن</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة اللعب</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>العب</translation>
     </message>
     <message>
         <source>Where the game says “Click”, Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>حيثما تقول اللعبة «انقر»، يؤدي Enter الأمر نفسه.</translation>
     </message>
 </context>
 <context>
     <name>ravel::MapView</name>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغز %1</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أقل عدد حركات: %1</translation>
     </message>
     <message>
         <source>easy</source>
-        <translation type="unfinished"></translation>
+        <translation>سهل</translation>
     </message>
     <message>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>hard</source>
-        <translation type="unfinished"></translation>
+        <translation>صعب</translation>
     </message>
     <message>
         <source>expert</source>
-        <translation type="unfinished"></translation>
+        <translation>خبير</translation>
     </message>
     <message>
         <source>Quest map</source>
-        <translation type="unfinished"></translation>
+        <translation>خريطة المهمة</translation>
     </message>
     <message>
         <source>Goal, quest complete: see the reward</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف، اكتملت المهمة: شاهد المكافأة</translation>
     </message>
     <message>
         <source>Goal, reached when every puzzle is solved</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف، يُبلغ عند حل كل الألغاز</translation>
     </message>
     <message>
         <source>Puzzle %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغز %1، %2، %3</translation>
     </message>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>محلول</translation>
     </message>
     <message>
         <source>not solved</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محلول</translation>
     </message>
     <message>
         <source>Puzzle %1, solved</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغز %1، محلول</translation>
     </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>
     <message>
         <source>Chart of your fewest moves beside the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط أقل حركاتك مقارنةً بالحد الأدنى</translation>
     </message>
     <message>
         <source>No puzzle of this quest solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحل أي لغز من هذه المهمة بعد.</translation>
     </message>
     <message>
         <source>not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محسوب</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>Puzzle %1: your fewest %2, minimum %3</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغز %1: أقل حركاتك %2، الحد الأدنى %3</translation>
     </message>
     <message>
         <source>Your fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>أقل حركاتك</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى</translation>
     </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>
     <message>
         <source>Bring your Explorer to the cross</source>
-        <translation type="unfinished"></translation>
+        <translation>أوصِل مستكشفك إلى علامة ×</translation>
     </message>
 </context>
 <context>
     <name>ravel::PuzzleEditorWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج</translation>
     </message>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>المستكشف، أفقي</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>المستكشف، رأسي</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قطعة من %n خانة، أفقية</numerusform>
+            <numerusform>قطعة من خانة واحدة، أفقية</numerusform>
+            <numerusform>قطعة من خانتين، أفقية</numerusform>
+            <numerusform>قطعة من %n خانات، أفقية</numerusform>
+            <numerusform>قطعة من %n خانة، أفقية</numerusform>
+            <numerusform>قطعة من %n خانة، أفقية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قطعة من %n خانة، رأسية</numerusform>
+            <numerusform>قطعة من خانة واحدة، رأسية</numerusform>
+            <numerusform>قطعة من خانتين، رأسية</numerusform>
+            <numerusform>قطعة من %n خانات، رأسية</numerusform>
+            <numerusform>قطعة من %n خانة، رأسية</numerusform>
+            <numerusform>قطعة من %n خانة، رأسية</numerusform>
         </translation>
     </message>
     <message>
         <source>Explorer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المستكشف %1</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>صمّم لغزًا</translation>
     </message>
     <message>
         <source>Puzzle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر الألغاز</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تدوير</translation>
     </message>
     <message>
         <source>Turn the block</source>
-        <translation type="unfinished"></translation>
+        <translation>دوّر القطعة</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
         <source>Delete the block</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف القطعة</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إعادة</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة اللوحة</translation>
     </message>
     <message>
         <source>&amp;Board picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;صورة اللوحة:</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>النتيجة</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة</translation>
     </message>
     <message>
         <source>Share code</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز المشاركة</translation>
     </message>
     <message>
         <source>&amp;Copy Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ الرمز</translation>
     </message>
     <message>
         <source>Copy the share code</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ رمز المشاركة</translation>
     </message>
     <message>
         <source>Code to open</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز المراد فتحه</translation>
     </message>
     <message>
         <source>Paste a share code</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق رمز مشاركة</translation>
     </message>
     <message>
         <source>&amp;Open Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح الرمز</translation>
     </message>
     <message>
         <source>Open the code on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح الرمز على اللوحة</translation>
     </message>
     <message>
         <source>Blocks:</source>
-        <translation type="unfinished"></translation>
+        <translation>القطع:</translation>
     </message>
     <message>
         <source>Place your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع مستكشفك</translation>
     </message>
     <message>
         <source>Place the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع المخرج</translation>
     </message>
     <message>
         <source>The exit must face the Explorer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المخرج على خط المستكشف</translation>
     </message>
     <message>
         <source>Solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الحل…</translation>
     </message>
     <message>
         <source>No solution</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد حل</translation>
     </message>
     <message>
         <source>Too many positions to prove a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>المواضع كثيرة جدًا لإثبات وجود حل</translation>
     </message>
     <message>
         <source>Blocks cannot overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تتداخل القطع.</translation>
     </message>
     <message>
         <source>The block does not fit on the board there.</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة لا تتسع على اللوحة هناك.</translation>
     </message>
     <message>
         <source>A puzzle has one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>للغز مستكشف واحد فقط.</translation>
     </message>
     <message>
         <source>The exit goes above the top row or right of a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوضع المخرج فوق الصف العلوي أو على يمين أحد الصفوف.</translation>
     </message>
     <message>
         <source>There is no block there.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قطعة هناك.</translation>
     </message>
     <message>
         <source>There is no code to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رمز لفتحه.</translation>
     </message>
     <message>
         <source>That text is far too long to be a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا النص أطول بكثير من أن يكون رمز لغز.</translation>
     </message>
     <message>
         <source>That code holds characters that are not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي هذا الرمز على أحرف ليست نصًا.</translation>
     </message>
     <message>
         <source>Character %1 cannot be part of a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون الحرف %1 جزءًا من رمز لغز.</translation>
     </message>
     <message>
         <source>No puzzle has a code of that length: a character is missing or one too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد لغز برمز بهذا الطول: هناك حرف ناقص أو حرف زائد.</translation>
     </message>
     <message>
         <source>That code was mistyped: its check character does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الرمز مكتوب خطأً: حرف التحقق فيه لا يطابق.</translation>
     </message>
     <message>
         <source>That code names a board picture that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشير هذا الرمز إلى صورة لوحة غير موجودة.</translation>
     </message>
     <message>
         <source>Block %1 of that code is not a block of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة %1 في هذا الرمز ليست من قطع اللعبة.</translation>
     </message>
     <message>
         <source>Block %1 of that code reaches past the edge of the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة %1 في هذا الرمز تتجاوز حافة اللوحة.</translation>
     </message>
     <message>
         <source>Block %1 of that code overlaps another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>القطعة %1 في هذا الرمز تتداخل مع قطعة أخرى.</translation>
     </message>
     <message>
         <source>That puzzle has no Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مستكشف في هذا اللغز.</translation>
     </message>
     <message>
         <source>That puzzle has more than one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>في هذا اللغز أكثر من مستكشف.</translation>
     </message>
     <message>
         <source>That puzzle&apos;s Explorer lies in the top row, which has no exit to its side.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستكشف هذا اللغز في الصف العلوي، ولا مخرج على جانب ذلك الصف.</translation>
     </message>
     <message>
         <source>That is not a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس رمز لغز.</translation>
     </message>
     <message numerus="yes">
         <source>Solvable in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يُحل بـ%n حركة</numerusform>
+            <numerusform>يُحل بحركة واحدة</numerusform>
+            <numerusform>يُحل بحركتين</numerusform>
+            <numerusform>يُحل بـ%n حركات</numerusform>
+            <numerusform>يُحل بـ%n حركة</numerusform>
+            <numerusform>يُحل بـ%n حركة</numerusform>
         </translation>
     </message>
 </context>
@@ -1235,279 +1257,279 @@ Bring that progress back here?</source>
     <name>ravel::QuestListView</name>
     <message>
         <source>More Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>مزيد من المهام</translation>
     </message>
     <message>
         <source>Empty quest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>مكان مهمة فارغ</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ravel::RewardView</name>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>اللوحة، متوقفة مؤقتًا</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>اللوحة</translation>
     </message>
 </context>
 <context>
     <name>ravel::ScoreView</name>
     <message>
         <source>Puzzle 0</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغز 0</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أقل عدد حركات: %1</translation>
     </message>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغز %1</translation>
     </message>
     <message>
         <source>Current Explorer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المستكشف الحالي: %1</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد بعد</translation>
     </message>
     <message>
         <source>Moves %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركات %1، الأفضل %2</translation>
     </message>
     <message>
         <source>Time %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت %1، الأفضل %2</translation>
     </message>
     <message>
         <source>Select a Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مهمة</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة %1: %2</translation>
     </message>
     <message>
         <source>Puzzle plate</source>
-        <translation type="unfinished"></translation>
+        <translation>لافتة اللغز</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم قياسي جديد: أفضل وقت</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم قياسي جديد: أقل عدد من الحركات</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة البدء</translation>
     </message>
     <message>
         <source>To Map</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الخريطة</translation>
     </message>
     <message>
         <source>New Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>مهمة جديدة</translation>
     </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة %1: %2</translation>
     </message>
     <message>
         <source>Statistics pages</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحات الإحصاءات</translation>
     </message>
     <message>
         <source>Your figures</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقامك</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>البند</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Puzzles solved per quest</source>
-        <translation type="unfinished"></translation>
+        <translation>الألغاز المحلولة في كل مهمة</translation>
     </message>
     <message>
         <source>Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>المحلولة</translation>
     </message>
     <message>
         <source>At the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>بالحد الأدنى</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نظرة عامة</translation>
     </message>
     <message>
         <source>&amp;Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;المهمة:</translation>
     </message>
     <message>
         <source>Quest shown in the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة المعروضة في المخطط</translation>
     </message>
     <message>
         <source>Solved puzzles of the quest and their records</source>
-        <translation type="unfinished"></translation>
+        <translation>الألغاز المحلولة في المهمة وأرقامها القياسية</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغز</translation>
     </message>
     <message>
         <source>Your fewest</source>
-        <translation type="unfinished"></translation>
+        <translation>أقل حركاتك</translation>
     </message>
     <message>
         <source>Your time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقتك</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم القياسي</translation>
     </message>
     <message>
         <source>Record time</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت القياسي</translation>
     </message>
     <message>
         <source>&amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;المخطط</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Close the statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق الإحصاءات</translation>
     </message>
     <message>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 س %2 د %3 ث</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د %2 ث</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إحصاءات %1</translation>
     </message>
     <message>
         <source>Your earlier time, moves and hints could not be read, so they were set aside and counting started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة وقتك وحركاتك وتلميحاتك السابقة، فوُضعت جانبًا وبدأ العدّ من جديد.</translation>
     </message>
     <message>
         <source>Puzzles solved</source>
-        <translation type="unfinished"></translation>
+        <translation>الألغاز المحلولة</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Solved at the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>المحلولة بالحد الأدنى</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت اللعب</translation>
     </message>
     <message>
         <source>Moves made</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركات المنفذة</translation>
     </message>
     <message>
         <source>Hints used</source>
-        <translation type="unfinished"></translation>
+        <translation>التلميحات المستخدمة</translation>
     </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
     <message>
         <source>Select From Your list of Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من قائمة مستكشفيك</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>المستكشف</translation>
     </message>
     <message>
         <source>New Explorer name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستكشف الجديد</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>العب</translation>
     </message>
     <message>
         <source>Tip: Quick start. Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
-        <translation type="unfinished"></translation>
+        <translation>نصيحة: بداية سريعة. اضغط «العب» فقط، ولا حاجة إلى مستكشف. أنشئ واحدًا لاحقًا لتحتفظ بآثار خطواتك.</translation>
     </message>
     <message>
         <source>Tell a friend! Enjoying the expedition? Invite a friend along.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخبر صديقًا! هل تستمتع بالرحلة؟ ادعُ صديقًا لينضم إليك.</translation>
     </message>
     <message>
         <source>Tip: Need a break? Right-click the board to pause the game. Click again to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>نصيحة: تحتاج إلى استراحة؟ انقر بالزر الأيمن على اللوحة لإيقاف اللعبة مؤقتًا. انقر مجددًا للمتابعة.</translation>
     </message>
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>نصيحة: تلميح مخفي. أبقِ المؤشر فوق أفضل عدد حركات لك لترى أقل عدد ممكن من الحركات.</translation>
     </message>
 </context>
 </TS>

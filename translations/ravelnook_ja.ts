@@ -5,311 +5,315 @@
     <name>Announcements</name>
     <message>
         <source>%1%2 moved %3, to %4. Moves %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2を%3移動、%4へ。手数 %5</translation>
     </message>
     <message>
         <source>Redone: </source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し: </translation>
     </message>
     <message>
         <source>Undone: %1 back %2, to %3. Moves %4</source>
-        <translation type="unfinished"></translation>
+        <translation>取り消し: %1を%2戻す、%3へ。手数 %4</translation>
     </message>
     <message>
         <source>Picked up %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1をつかんだ、%2</translation>
     </message>
     <message>
         <source>Put down %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を置いた、%2</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Going on</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント: %1</translation>
     </message>
     <message>
         <source>Hint: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント: %1。%2</translation>
     </message>
     <message>
         <source>Puzzle solved in %1 and %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルクリア: %1、%2%3</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n手</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n秒</numerusform>
         </translation>
     </message>
     <message>
         <source>, with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>、ヒント使用</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>新記録: 最少手数</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>新記録: ベストタイム</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>左へ</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>右へ</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2%1目</translation>
     </message>
     <message>
         <source>%1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2～%3%1</translation>
     </message>
     <message>
         <source>Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家ブロック</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目、%2</translation>
     </message>
     <message>
         <source>%1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2列目</translation>
     </message>
     <message>
         <source>the Explorer block</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家ブロック</translation>
     </message>
     <message>
         <source>a block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>the block at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のブロック</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%3%1%2</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>マス</translation>
     </message>
     <message>
         <source>cells</source>
-        <translation type="unfinished"></translation>
+        <translation>マス</translation>
     </message>
     <message>
         <source>Move %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を%2動かす</translation>
     </message>
 </context>
 <context>
     <name>GamePrompts</name>
     <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1には別の名前（ハードリンク）が%n個ありました。ゲームはファイル全体を置き換えて保存するため、別の名前には今までの進行状況しか残りません。シンボリックリンクなら引き続き反映されます。</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure you want to exit this puzzle?</source>
-        <translation type="unfinished"></translation>
+        <translation>このパズルをやめますか？</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Are you sure you want to exit your current quest?</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のクエストをやめますか？</translation>
     </message>
     <message>
         <source>Are you sure you want to start this puzzle over?</source>
-        <translation type="unfinished"></translation>
+        <translation>このパズルを最初からやり直しますか？</translation>
     </message>
     <message>
         <source>A puzzle solved with a hint sets no record. Show a hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを使って解いたパズルは記録に残りません。ヒントを見ますか？</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>Do you really want to Quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>本当に終了しますか？</translation>
     </message>
     <message>
         <source>Exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了しますか？</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>You left a puzzle unfinished. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>途中のパズルがあります。続けますか？</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>おかえりなさい</translation>
     </message>
     <message>
         <source>Doh!</source>
-        <translation type="unfinished"></translation>
+        <translation>しまった！</translation>
     </message>
     <message>
         <source>Select A quest to see it&apos;s map</source>
-        <translation type="unfinished"></translation>
+        <translation>クエストを選ぶとマップが表示されます</translation>
     </message>
     <message>
         <source>Bonk</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴツン</translation>
     </message>
     <message>
         <source>You Haven&apos;t Made a move yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ一手も動かしていません…</translation>
     </message>
     <message>
         <source>You must complete all the steps of the quest first!</source>
-        <translation type="unfinished"></translation>
+        <translation>先にクエストのすべてのステージをクリアしてください！</translation>
     </message>
     <message>
         <source>Explorer names may not contain a comma :(</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家の名前にカンマは使えません :(</translation>
     </message>
     <message>
         <source>Explorer names may not contain a tab or a line break :(</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家の名前にタブや改行は使えません :(</translation>
     </message>
     <message>
         <source>Explorer names may not contain invisible characters :(</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家の名前に見えない文字は使えません :(</translation>
     </message>
     <message>
         <source>You must enter something for a name...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください…</translation>
     </message>
     <message>
         <source>That name exists already. To clear an Explorer, delete the name and create it again </source>
-        <translation type="unfinished"></translation>
+        <translation>その名前はすでにあります。探検家をリセットするには、名前を削除してから作り直してください。 </translation>
     </message>
     <message>
         <source>Hmmm</source>
-        <translation type="unfinished"></translation>
+        <translation>うーん</translation>
     </message>
     <message>
         <source>You must select an explorer to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する探検家を選んでください。</translation>
     </message>
     <message>
         <source>Okely Dokely</source>
-        <translation type="unfinished"></translation>
+        <translation>りょうかい！</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 The game keeps it and tries again: at the next save, every little while, and when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況を%1に保存できませんでした: %2。
+進行状況はゲームが保持しています。次の保存時、一定時間ごと、終了時に再び保存を試みます。</translation>
     </message>
     <message>
         <source>Ravelnook could not read your Explorers from %1: %2.
 
 The file is left exactly as it is, and nothing is saved to it until the game is started again. Progress made now is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnookは%1から探検家を読み込めませんでした: %2。
+
+ファイルはそのまま残し、ゲームを再起動するまで何も書き込みません。今からの進行状況は保存されません。</translation>
     </message>
     <message>
         <source>Your progress could not be saved to %1: %2.
 Delete Explorers you no longer play to make room; until then the game keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況を%1に保存できませんでした: %2。
+もう遊ばない探検家を削除して空きを作ってください。それまでは進行状況をゲームが保持します。</translation>
     </message>
     <message>
         <source>Your Explorers file %1 is nearly %2, the most the game can read. Delete Explorers you no longer play, or progress will soon not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家ファイル%1のサイズが、ゲームが読み込める上限の%2に近づいています。もう遊ばない探検家を削除しないと、まもなく進行状況を保存できなくなります。</translation>
     </message>
     <message>
         <source>%1 was emptied by another program while the game held %2 Explorers. They were all written back, so none is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームが%2人の探検家を保持している間に、%1が別のプログラムによって空にされました。すべて書き戻したので、失われた探検家はいません。</translation>
     </message>
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>途中のパズルを復元できなかったため、別に保管しました。</translation>
     </message>
 </context>
 <context>
@@ -318,81 +322,87 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
         <source>Your Explorers are in %1, but that folder cannot be written, so nothing you do there can be saved.
 
 Copy them to %2 and play there, or play here without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家は%1にありますが、このフォルダーには書き込めないため、ここでは何も保存できません。
+
+%2にコピーしてそこで遊びますか？それとも保存せずにここで遊びますか？</translation>
     </message>
     <message>
         <source>Copy and play there</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしてそこで遊ぶ</translation>
     </message>
     <message>
         <source>Play without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>保存せずに遊ぶ</translation>
     </message>
     <message>
         <source>Your Explorers could not be copied: %1.
 
 You play without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家をコピーできませんでした: %1。
+
+保存せずに遊びます。</translation>
     </message>
     <message>
         <source>While %1 could not be written, your Explorers were played in %2.
 
 Bring that progress back here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めなかった間、探検家は%2で遊ばれていました。
+
+その進行状況をここに戻しますか？</translation>
     </message>
     <message>
         <source>Bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに戻す</translation>
     </message>
     <message>
         <source>Leave it there</source>
-        <translation type="unfinished"></translation>
+        <translation>そのままにする</translation>
     </message>
     <message>
         <source>The progress could not be brought back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況を戻せませんでした: %1。</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnookはすでに%1で起動していますが、ウィンドウが応答しません。新たに起動する前に閉じてください。</translation>
     </message>
 </context>
 <context>
     <name>ravel::BoardView</name>
     <message>
         <source>Solved with a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを使ってクリア</translation>
     </message>
     <message>
         <source>or press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>またはEnterキー</translation>
     </message>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面、一時停止中</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面</translation>
     </message>
     <message>
         <source>Exit, at the top of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出口、%1列目の上端</translation>
     </message>
     <message>
         <source>Exit, at the right end of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出口、%1行目の右端</translation>
     </message>
     <message>
         <source>Level complete, solved with a hint: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>ステージクリア（ヒント使用）: マップへ進む</translation>
     </message>
     <message>
         <source>Level complete: continue to the map</source>
-        <translation type="unfinished"></translation>
+        <translation>ステージクリア: マップへ進む</translation>
     </message>
 </context>
 <context>
@@ -400,45 +410,47 @@ Bring that progress back here?</source>
     <message numerus="yes">
         <source>Today&apos;s puzzle ✓
 %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今日のパズル ✓
+%n日連続</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s puzzle ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>今日のパズル ✓</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle
 %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今日のパズル
+%n手</numerusform>
         </translation>
     </message>
     <message>
         <source>No daily puzzle solved in %1 yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にクリアしたデイリーパズルはまだありません</translation>
     </message>
     <message>
         <source>Solved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にクリアした日: %2</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s puzzle, %1: %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今日のパズル、%1: %n手</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, solved in %n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>、%n手でクリア</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n days in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>、%n日連続</numerusform>
         </translation>
     </message>
 </context>
@@ -446,718 +458,718 @@ Bring that progress back here?</source>
     <name>ravel::EditorBoardWidget</name>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家、横向き</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家、縦向き</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nマスのブロック、横向き</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nマスのブロック、縦向き</numerusform>
         </translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目、%2列目</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1あり</translation>
     </message>
     <message>
         <source>Puzzle board, blocks: %1. %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル盤面、ブロック: %1。%2: %3</translation>
     </message>
     <message>
         <source>Puzzle board</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル盤面</translation>
     </message>
 </context>
 <context>
     <name>ravel::Form1</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー</translation>
     </message>
     <message>
         <source>&amp;Main</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム(&amp;M)</translation>
     </message>
     <message>
         <source>New/Change Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家の作成/変更</translation>
     </message>
     <message>
         <source>Make a Puzzle…</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルを作る…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Undo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>一手戻す</translation>
     </message>
     <message>
         <source>Redo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>一手進む</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>統計…</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウサイズ</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Large (1.5×)</source>
-        <translation type="unfinished"></translation>
+        <translation>大 (1.5×)</translation>
     </message>
     <message>
         <source>Huge (2×)</source>
-        <translation type="unfinished"></translation>
+        <translation>特大 (2×)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報(&amp;A)</translation>
     </message>
     <message>
         <source>About Ravelnook</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnookについて</translation>
     </message>
     <message>
         <source>How To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>遊び方</translation>
     </message>
     <message>
         <source>Full Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しい説明</translation>
     </message>
     <message>
         <source> — too large for this screen</source>
-        <translation type="unfinished"></translation>
+        <translation> — この画面には大きすぎます</translation>
     </message>
     <message>
         <source>Title: choose your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル画面: 探検家を選ぶ</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>遊び方</translation>
     </message>
     <message>
         <source>Choose your quest</source>
-        <translation type="unfinished"></translation>
+        <translation>クエストを選ぶ</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルを作る</translation>
     </message>
     <message>
         <source>Make a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルを作る</translation>
     </message>
     <message>
         <source>Ravelnook could not save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnookは保存できませんでした:</translation>
     </message>
     <message>
         <source>If the game restarts now without them, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>このまま再起動すると、これらは失われます。</translation>
     </message>
     <message>
         <source>If you quit now, they are lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>このまま終了すると、これらは失われます。</translation>
     </message>
     <message>
         <source>Make room and try again, or save a copy in another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>空きを作ってもう一度試すか、別のフォルダーにコピーを保存してください。</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度試す</translation>
     </message>
     <message>
         <source>Save a copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーを保存…</translation>
     </message>
     <message>
         <source>Restart without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>保存せずに再起動</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>保存せずに終了</translation>
     </message>
     <message>
         <source>Save a copy of your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況のコピーを保存</translation>
     </message>
     <message>
         <source>your Explorers and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家と設定</translation>
     </message>
     <message>
         <source>your Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家</translation>
     </message>
     <message>
         <source>your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message numerus="yes">
         <source>A copy of %1 (%2) is now in %3. To play with it, put %n file(s) into %4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1のコピー（%2）を%3に保存しました。このコピーで遊ぶには、%n個のファイルを%4に置いてください。</numerusform>
         </translation>
     </message>
     <message>
         <source>The copy could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーを保存できませんでした: %1。</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Version 1.32 | 12/05/03</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン 1.32 | 03/12/05</translation>
     </message>
     <message>
         <source>Made by the Ravelnook team</source>
-        <translation type="unfinished"></translation>
+        <translation>制作: Ravelnookチーム</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>公式サイト: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ravel::FormTellAFriend</name>
     <message>
         <source>Please check the address.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスを確認してください。</translation>
     </message>
     <message>
         <source>No program could open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクを開けるプログラムがありませんでした。</translation>
     </message>
     <message>
         <source>Ravelnook - Tell A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnook - 友達に教える</translation>
     </message>
     <message>
         <source>Like Ravelnook? We would love for you to spread the word. You can easily let your friends know about Ravelnook by entering their email below. They will automatically be sent a short note with a link to where they can get Ravelnook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravelnookは気に入りましたか？ぜひ友達に広めてください。下に友達のメールアドレスを入力するだけで、Ravelnookを入手できる場所へのリンクが入った短いお知らせが自動で届きます。</translation>
     </message>
     <message>
         <source>Don&apos;t worry - email addresses aren&apos;t saved and will only be used for this one time notice. </source>
-        <translation type="unfinished"></translation>
+        <translation>ご安心ください。メールアドレスは保存されず、今回のお知らせにだけ使われます。 </translation>
     </message>
     <message>
         <source>Enter the Email Address of your Friend:</source>
-        <translation type="unfinished"></translation>
+        <translation>友達のメールアドレスを入力:</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの名前を入力:</translation>
     </message>
     <message>
         <source>send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Note: You need to be connected to the Internet to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: 送信するにはインターネット接続が必要です。</translation>
     </message>
 </context>
 <context>
     <name>ravel::HelpView</name>
     <message>
         <source>Dont show help at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時にヘルプを表示しない</translation>
     </message>
     <message>
         <source>Don&apos;t show help at start</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時にヘルプを表示しない</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab、Shift+Tab</translation>
     </message>
     <message>
         <source>go from control to control; on a puzzle, from block to block, then to the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>項目から項目へ移動。パズルではブロックからブロックへ、その後ボタンへ</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>SpaceまたはEnter</translation>
     </message>
     <message>
         <source>press the control in focus; on a puzzle, pick up the chosen block and put it down</source>
-        <translation type="unfinished"></translation>
+        <translation>選んでいる項目を押す。パズルでは選んだブロックをつかみ、置く</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>矢印キー</translation>
     </message>
     <message>
         <source>choose a quest or a step of the map; slide the block you picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>クエストやマップのステージを選ぶ。つかんだブロックをスライドする</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>put a picked-up block back; leave a puzzle for the map, the map for the quests; close a window</source>
-        <translation type="unfinished"></translation>
+        <translation>つかんだブロックを元に戻す。パズルからマップへ、マップからクエスト一覧へ戻る。ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>pause, and play on</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止、再開</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>a hint (a puzzle solved with a hint sets no record)</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント（ヒントを使って解いたパズルは記録に残りません）</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>start the puzzle over</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルを最初からやり直す</translation>
     </message>
     <message>
         <source>Ctrl+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z、Ctrl+Y</translation>
     </message>
     <message>
         <source>undo and redo a move. Undo lowers the move count: the count is the length of the path from the start to the board as it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>一手戻す、一手進む。戻すと手数も減ります。手数はスタートから今の盤面までの道のりの長さです</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>遊び方</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ</translation>
     </message>
     <message>
         <source>Where the game says “Click”, Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームが「クリック」と言うところでは、Enterでも同じ操作ができます。</translation>
     </message>
 </context>
 <context>
     <name>ravel::MapView</name>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル %1</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最少手数: %1</translation>
     </message>
     <message>
         <source>easy</source>
-        <translation type="unfinished"></translation>
+        <translation>かんたん</translation>
     </message>
     <message>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>ふつう</translation>
     </message>
     <message>
         <source>hard</source>
-        <translation type="unfinished"></translation>
+        <translation>むずかしい</translation>
     </message>
     <message>
         <source>expert</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート</translation>
     </message>
     <message>
         <source>Quest map</source>
-        <translation type="unfinished"></translation>
+        <translation>クエストマップ</translation>
     </message>
     <message>
         <source>Goal, quest complete: see the reward</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴール、クエスト達成: ごほうびを見る</translation>
     </message>
     <message>
         <source>Goal, reached when every puzzle is solved</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴール、すべてのパズルを解くと到達</translation>
     </message>
     <message>
         <source>Puzzle %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル %1、%2、%3</translation>
     </message>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア済み</translation>
     </message>
     <message>
         <source>not solved</source>
-        <translation type="unfinished"></translation>
+        <translation>未クリア</translation>
     </message>
     <message>
         <source>Puzzle %1, solved</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル %1、クリア済み</translation>
     </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>
     <message>
         <source>Chart of your fewest moves beside the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>自己最少手数と最少手数のグラフ</translation>
     </message>
     <message>
         <source>No puzzle of this quest solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>このクエストでクリアしたパズルはまだありません。</translation>
     </message>
     <message>
         <source>not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>対象外</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Puzzle %1: your fewest %2, minimum %3</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル %1: 自己最少 %2、最少 %3</translation>
     </message>
     <message>
         <source>Your fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>自己最少手数</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>最少</translation>
     </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>
     <message>
         <source>Bring your Explorer to the cross</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家を×印まで連れていこう</translation>
     </message>
 </context>
 <context>
     <name>ravel::PuzzleEditorWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>出口</translation>
     </message>
     <message>
         <source>Explorer, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家、横向き</translation>
     </message>
     <message>
         <source>Explorer, standing</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家、縦向き</translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, lying</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nマスのブロック、横向き</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n-cell block, standing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nマスのブロック、縦向き</numerusform>
         </translation>
     </message>
     <message>
         <source>Explorer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家 %1</translation>
     </message>
     <message>
         <source>Make a Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルを作る</translation>
     </message>
     <message>
         <source>Puzzle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルエディター</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>回転(&amp;T)</translation>
     </message>
     <message>
         <source>Turn the block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックを回転</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <source>Delete the block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックを削除</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面の絵</translation>
     </message>
     <message>
         <source>&amp;Board picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面の絵(&amp;B):</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>判定</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>Share code</source>
-        <translation type="unfinished"></translation>
+        <translation>共有コード</translation>
     </message>
     <message>
         <source>&amp;Copy Code</source>
-        <translation type="unfinished"></translation>
+        <translation>コードをコピー(&amp;C)</translation>
     </message>
     <message>
         <source>Copy the share code</source>
-        <translation type="unfinished"></translation>
+        <translation>共有コードをコピー</translation>
     </message>
     <message>
         <source>Code to open</source>
-        <translation type="unfinished"></translation>
+        <translation>開くコード</translation>
     </message>
     <message>
         <source>Paste a share code</source>
-        <translation type="unfinished"></translation>
+        <translation>共有コードを貼り付け</translation>
     </message>
     <message>
         <source>&amp;Open Code</source>
-        <translation type="unfinished"></translation>
+        <translation>コードを開く(&amp;O)</translation>
     </message>
     <message>
         <source>Open the code on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>コードを盤面に開く</translation>
     </message>
     <message>
         <source>Blocks:</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック:</translation>
     </message>
     <message>
         <source>Place your Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家を置く</translation>
     </message>
     <message>
         <source>Place the exit</source>
-        <translation type="unfinished"></translation>
+        <translation>出口を置く</translation>
     </message>
     <message>
         <source>The exit must face the Explorer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>出口は探検家と一直線上に置いてください</translation>
     </message>
     <message>
         <source>Solving…</source>
-        <translation type="unfinished"></translation>
+        <translation>解析中…</translation>
     </message>
     <message>
         <source>No solution</source>
-        <translation type="unfinished"></translation>
+        <translation>解なし</translation>
     </message>
     <message>
         <source>Too many positions to prove a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>局面が多すぎて解を証明できません</translation>
     </message>
     <message>
         <source>Blocks cannot overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックは重ねられません。</translation>
     </message>
     <message>
         <source>The block does not fit on the board there.</source>
-        <translation type="unfinished"></translation>
+        <translation>そこではブロックが盤面からはみ出します。</translation>
     </message>
     <message>
         <source>A puzzle has one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家は1つだけ置けます。</translation>
     </message>
     <message>
         <source>The exit goes above the top row or right of a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>出口は最上段の上か、各行の右端に置きます。</translation>
     </message>
     <message>
         <source>There is no block there.</source>
-        <translation type="unfinished"></translation>
+        <translation>そこにブロックはありません。</translation>
     </message>
     <message>
         <source>There is no code to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>開くコードがありません。</translation>
     </message>
     <message>
         <source>That text is far too long to be a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルコードにしては長すぎるテキストです。</translation>
     </message>
     <message>
         <source>That code holds characters that are not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコードにはテキストでない文字が含まれています。</translation>
     </message>
     <message>
         <source>Character %1 cannot be part of a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1 はパズルコードに使えません。</translation>
     </message>
     <message>
         <source>No puzzle has a code of that length: a character is missing or one too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>この長さのコードを持つパズルはありません。文字が1つ足りないか、1つ多すぎます。</translation>
     </message>
     <message>
         <source>That code was mistyped: its check character does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>コードの入力ミスです。チェック文字が一致しません。</translation>
     </message>
     <message>
         <source>That code names a board picture that does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコードは存在しない盤面の絵を指定しています。</translation>
     </message>
     <message>
         <source>Block %1 of that code is not a block of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコードのブロック %1 はゲームのブロックではありません。</translation>
     </message>
     <message>
         <source>Block %1 of that code reaches past the edge of the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコードのブロック %1 は盤面の端からはみ出しています。</translation>
     </message>
     <message>
         <source>Block %1 of that code overlaps another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコードのブロック %1 はほかのブロックと重なっています。</translation>
     </message>
     <message>
         <source>That puzzle has no Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このパズルには探検家がいません。</translation>
     </message>
     <message>
         <source>That puzzle has more than one Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このパズルには探検家が複数います。</translation>
     </message>
     <message>
         <source>That puzzle&apos;s Explorer lies in the top row, which has no exit to its side.</source>
-        <translation type="unfinished"></translation>
+        <translation>このパズルの探検家は最上段にありますが、最上段の横には出口がありません。</translation>
     </message>
     <message>
         <source>That is not a puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>これはパズルコードではありません。</translation>
     </message>
     <message numerus="yes">
         <source>Solvable in %n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n手で解けます</numerusform>
         </translation>
     </message>
 </context>
@@ -1165,279 +1177,279 @@ Bring that progress back here?</source>
     <name>ravel::QuestListView</name>
     <message>
         <source>More Quests</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のクエスト</translation>
     </message>
     <message>
         <source>Empty quest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>空きクエスト枠</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ravel::RewardView</name>
     <message>
         <source>Board, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面、一時停止中</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面</translation>
     </message>
 </context>
 <context>
     <name>ravel::ScoreView</name>
     <message>
         <source>Puzzle 0</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル 0</translation>
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最少手数: %1</translation>
     </message>
     <message>
         <source>Puzzle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル %1</translation>
     </message>
     <message>
         <source>Current Explorer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の探検家: %1</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだなし</translation>
     </message>
     <message>
         <source>Moves %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>手数 %1、ベスト %2</translation>
     </message>
     <message>
         <source>Time %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>タイム %1、ベスト %2</translation>
     </message>
     <message>
         <source>Select a Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>クエストを選択</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト %1: %2</translation>
     </message>
     <message>
         <source>Puzzle plate</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルプレート</translation>
     </message>
     <message>
         <source>New record: best time</source>
-        <translation type="unfinished"></translation>
+        <translation>新記録: ベストタイム</translation>
     </message>
     <message>
         <source>New record: fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>新記録: 最少手数</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>To Map</source>
-        <translation type="unfinished"></translation>
+        <translation>マップへ</translation>
     </message>
     <message>
         <source>New Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいクエスト</translation>
     </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト %1</translation>
     </message>
     <message>
         <source>Quest %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト %1: %2</translation>
     </message>
     <message>
         <source>Statistics pages</source>
-        <translation type="unfinished"></translation>
+        <translation>統計ページ</translation>
     </message>
     <message>
         <source>Your figures</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの記録</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>Puzzles solved per quest</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト別のクリア数</translation>
     </message>
     <message>
         <source>Quest</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>At the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>最少手数</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概要(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>クエスト(&amp;Q):</translation>
     </message>
     <message>
         <source>Quest shown in the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフに表示するクエスト</translation>
     </message>
     <message>
         <source>Solved puzzles of the quest and their records</source>
-        <translation type="unfinished"></translation>
+        <translation>クエストのクリア済みパズルと記録</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル</translation>
     </message>
     <message>
         <source>Your fewest</source>
-        <translation type="unfinished"></translation>
+        <translation>自己最少</translation>
     </message>
     <message>
         <source>Your time</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたのタイム</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>最少</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>記録</translation>
     </message>
     <message>
         <source>Record time</source>
-        <translation type="unfinished"></translation>
+        <translation>記録タイム</translation>
     </message>
     <message>
         <source>&amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ(&amp;C)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close the statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計を閉じる</translation>
     </message>
     <message>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1時間%2分%3秒</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1分%2秒</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒</translation>
     </message>
     <message>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の統計</translation>
     </message>
     <message>
         <source>Your earlier time, moves and hints could not be read, so they were set aside and counting started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>これまでのタイム、手数、ヒントの記録を読み込めなかったため、別に保管して数え直しました。</translation>
     </message>
     <message>
         <source>Puzzles solved</source>
-        <translation type="unfinished"></translation>
+        <translation>クリアしたパズル</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Solved at the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>最少手数でクリア</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ時間</translation>
     </message>
     <message>
         <source>Moves made</source>
-        <translation type="unfinished"></translation>
+        <translation>総手数</translation>
     </message>
     <message>
         <source>Hints used</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント使用回数</translation>
     </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
     <message>
         <source>Select From Your list of Explorers</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家リストから選択</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>探検家</translation>
     </message>
     <message>
         <source>New Explorer name</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい探検家の名前</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ</translation>
     </message>
     <message>
         <source>Tip: Quick start. Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
-        <translation type="unfinished"></translation>
+        <translation>豆知識: クイックスタート。「プレイ」を押すだけで、探検家は不要です。自分の足跡を残したくなったら、あとで作りましょう。</translation>
     </message>
     <message>
         <source>Tell a friend! Enjoying the expedition? Invite a friend along.</source>
-        <translation type="unfinished"></translation>
+        <translation>友達に教えよう！探検は楽しんでいますか？友達も誘ってみましょう。</translation>
     </message>
     <message>
         <source>Tip: Need a break? Right-click the board to pause the game. Click again to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>豆知識: ひと休み？盤面を右クリックするとゲームが一時停止します。もう一度クリックで再開。</translation>
     </message>
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>豆知識: 隠しヒント。ベスト手数の上にポインターを置くと、最少手数が表示されます。</translation>
     </message>
 </context>
 </TS>
