@@ -100,6 +100,16 @@
     </message>
 </context>
 <context>
+    <name>ravel::MyPuzzlesPanel</name>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ravel::PuzzleEditorWindow</name>
     <message numerus="yes">
         <source>%n-cell block, lying</source>

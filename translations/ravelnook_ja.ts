@@ -689,6 +689,50 @@ Bring that progress back here?</source>
         <source>Automatic</source>
         <translation>自動</translation>
     </message>
+    <message>
+        <source>Copy Puzzle Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Puzzle Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a quest&apos;s map or one of its puzzles to copy a puzzle&apos;s code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not a puzzle the game can open. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A puzzle of 1 move. Play it now, or add it to My Puzzles to play later?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A puzzle of %1 moves. Play it now, or add it to My Puzzles to play later?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">プレイ</translation>
+    </message>
+    <message>
+        <source>Add to My Puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That link holds no puzzle the game can open. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>
@@ -942,6 +986,141 @@ Bring that progress back here?</source>
     </message>
 </context>
 <context>
+    <name>ravel::MyPuzzlesPanel</name>
+    <message>
+        <source>Puzzle name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of your puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save to My Puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to My Puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rena&amp;me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename the puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the puzzle up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the puzzle down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the puzzle again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My &amp;Puzzles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Puzzles cannot be read (%1), so it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a puzzle of My Puzzles first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A puzzle&apos;s name needs a letter or a digit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Puzzles is full: delete a puzzle to make room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Puzzles cannot be made: the game&apos;s own quest pictures are missing (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Puzzles could not be saved (%1). Nothing was lost: My Puzzles is as it was, and the puzzle is still on the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Puzzles cannot be read (%1).
+
+Put the damaged file aside, where it is kept as it is, and start My Puzzles anew?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The damaged My Puzzles could not be put aside, so it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a puzzle that can be solved can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved to My Puzzles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from My Puzzles? Its records go with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n手</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Puzzles cannot be read (%1). It is kept as it is until you save a puzzle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board is puzzle %1 of My Puzzles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ravel::PlaqueView</name>
     <message>
         <source>Bring your Explorer to the cross</source>
@@ -1171,6 +1350,46 @@ Bring that progress back here?</source>
         <translation>
             <numerusform>%n手で解けます</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Make it &amp;Harder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it harder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for a harder board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a puzzle that can be solved can be made harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for a harder board…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A harder board: %1 moves (yours took %2). Undo brings yours back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No harder board was found this time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -242,7 +242,7 @@ void MyPuzzlesPanel::refresh()
         int n = 0;
         for (const MyPuzzle& m : p.puzzles()) {
             ++n;
-            const QString moves = m.record.minimumMoves == 1 ? tr("1 move") : tr("%1 moves").arg(m.record.minimumMoves);
+            const QString moves = tr("%n move(s)", nullptr, m.record.minimumMoves);
             list_->addItem(tr("%1. %2 (%3)").arg(n).arg(QString::fromStdString(m.name), moves));
         }
         list_->setCurrentRow(std::min(row, list_->count() - 1));
