@@ -100,6 +100,9 @@ protected:
         for (const pe::Resource& r : module->resources()) {
             if (r.name.isNumber && r.name.number > pe::kDoubleSizeOffset)
                 continue;
+            // The pictures are what matters here: the English strings will do.
+            if (r.language != pe::kLangEnUs)
+                continue;
             const auto bytes = module->data(r);
             ASSERT_TRUE(b.addRaw(r.type, r.name.number, {bytes.begin(), bytes.end()}));
         }
