@@ -30,7 +30,7 @@ SavedPuzzle busyPuzzle()
         p.moveBlock(Axis::Horizontal, 1, -1);
     }
     p.setElapsedSeconds(600);
-    return {"Explorer", 1, 7, p.snapshot()};
+    return {"Explorer", 1, 7, std::nullopt, p.snapshot()};
 }
 
 std::string folder()
