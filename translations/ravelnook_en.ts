@@ -103,7 +103,7 @@
     <name>ravel::MyPuzzlesPanel</name>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n move</numerusform>
             <numerusform>%n moves</numerusform>
         </translation>
