@@ -1082,7 +1082,7 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation>&amp;لأعلى</translation>
+        <translation>&amp;تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move the puzzle up</source>
@@ -1090,7 +1090,7 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation>لأ&amp;سفل</translation>
+        <translation>تحريك لأ&amp;سفل</translation>
     </message>
     <message>
         <source>Move the puzzle down</source>
@@ -1440,7 +1440,7 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>Make it &amp;Harder</source>
-        <translation>&amp;اجعله أصعب</translation>
+        <translation>&amp;زيادة الصعوبة</translation>
     </message>
     <message>
         <source>Make it harder</source>

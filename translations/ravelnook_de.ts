@@ -1106,7 +1106,7 @@ Die beschädigte Datei beiseitelegen, wo sie unverändert aufbewahrt wird, und �
     </message>
     <message>
         <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
-        <translation>Das Brett über „%1“ speichern? Seine Rekorde werden gelöscht, weil sich das Rätsel geändert hat.</translation>
+        <translation>„%1“ mit dem Brett überschreiben? Seine Rekorde werden gelöscht, weil sich das Rätsel geändert hat.</translation>
     </message>
     <message>
         <source>Saved to My Puzzles.</source>

@@ -1106,7 +1106,7 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
-        <translation>¿Guardar el tablero sobre «%1»? Sus récords se borran, porque el puzle ha cambiado.</translation>
+        <translation>¿Sobrescribir «%1» con el tablero? Sus récords se borran, porque el puzle ha cambiado.</translation>
     </message>
     <message>
         <source>Saved to My Puzzles.</source>
