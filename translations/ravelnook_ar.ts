@@ -756,47 +756,47 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ رمز اللغز</translation>
     </message>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح رمز لغز</translation>
     </message>
     <message>
         <source>Open a quest&apos;s map or one of its puzzles to copy a puzzle&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح خريطة مهمة أو أحد ألغازها لتنسخ رمز لغز.</translation>
     </message>
     <message>
         <source>The clipboard holds no puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي الحافظة على رمز لغز.</translation>
     </message>
     <message>
         <source>That is not a puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس لغزًا تستطيع اللعبة فتحه. %1</translation>
     </message>
     <message>
         <source>A puzzle of 1 move. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>لغز من حركة واحدة. هل تريد لعبه الآن، أم إضافته إلى «ألغازي» لتلعبه لاحقًا؟</translation>
     </message>
     <message>
         <source>A puzzle of %1 moves. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>لغز عدد حركاته %1. هل تريد لعبه الآن، أم إضافته إلى «ألغازي» لتلعبه لاحقًا؟</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">العب</translation>
+        <translation>العب</translation>
     </message>
     <message>
         <source>Add to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف إلى «ألغازي»</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>That link holds no puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي هذا الرابط على لغز تستطيع اللعبة فتحه. %1</translation>
     </message>
 </context>
 <context>
@@ -1054,121 +1054,123 @@ Bring that progress back here?</source>
     <name>ravel::MyPuzzlesPanel</name>
     <message>
         <source>Puzzle name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم اللغز</translation>
     </message>
     <message>
         <source>Name of your puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم لغزك</translation>
     </message>
     <message>
         <source>&amp;Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ في «ألغازي»</translation>
     </message>
     <message>
         <source>Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ في «ألغازي»</translation>
     </message>
     <message>
         <source>My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغازي</translation>
     </message>
     <message>
         <source>Rena&amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إعادة التسمية</translation>
     </message>
     <message>
         <source>Rename the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تسمية اللغز</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحريك لأعلى</translation>
     </message>
     <message>
         <source>Move the puzzle up</source>
-        <translation type="unfinished"></translation>
+        <translation>انقل اللغز لأعلى</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لأ&amp;سفل</translation>
     </message>
     <message>
         <source>Move the puzzle down</source>
-        <translation type="unfinished"></translation>
+        <translation>انقل اللغز لأسفل</translation>
     </message>
     <message>
         <source>&amp;Edit Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تعديل مجددًا</translation>
     </message>
     <message>
         <source>Edit the puzzle again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدّل اللغز مجددًا</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;زالة</translation>
     </message>
     <message>
         <source>Delete the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف اللغز</translation>
     </message>
     <message>
         <source>My &amp;Puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ألغازي:</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1), so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة «ألغازي» (%1)، فتُركت كما هي.</translation>
     </message>
     <message>
         <source>Choose a puzzle of My Puzzles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر لغزًا من «ألغازي» أولًا.</translation>
     </message>
     <message>
         <source>A puzzle&apos;s name needs a letter or a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج اسم اللغز إلى حرف أو رقم.</translation>
     </message>
     <message>
         <source>My Puzzles is full: delete a puzzle to make room.</source>
-        <translation type="unfinished"></translation>
+        <translation>«ألغازي» ممتلئة: احذف لغزًا لتوفير مساحة.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be made: the game&apos;s own quest pictures are missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء «ألغازي»: صور المهام الخاصة باللعبة مفقودة (%1).</translation>
     </message>
     <message>
         <source>My Puzzles could not be saved (%1). Nothing was lost: My Puzzles is as it was, and the puzzle is still on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ «ألغازي» (%1). لم يضِع شيء: «ألغازي» كما كانت، واللغز ما زال على اللوحة.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1).
 
 Put the damaged file aside, where it is kept as it is, and start My Puzzles anew?</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة «ألغازي» (%1).
+
+هل تريد وضع الملف التالف جانبًا، حيث يُحفظ كما هو، وبدء «ألغازي» من جديد؟</translation>
     </message>
     <message>
         <source>The damaged My Puzzles could not be put aside, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضع ملف «ألغازي» التالف جانبًا، فتُرك كما هو.</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ لغز إلا إذا كان قابلًا للحل.</translation>
     </message>
     <message>
         <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ اللوحة مكان «%1»؟ ستُمحى أرقامه القياسية لأن اللغز تغيّر.</translation>
     </message>
     <message>
         <source>Saved to My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ في «ألغازي».</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from My Puzzles? Its records go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف «%1» من «ألغازي»؟ ستُحذف أرقامه القياسية معه.</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n حركة</numerusform>
             <numerusform>حركة واحدة</numerusform>
             <numerusform>حركتان</numerusform>
@@ -1179,15 +1181,15 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>%1. %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (%3)</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1). It is kept as it is until you save a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة «ألغازي» (%1). ستبقى كما هي إلى أن تحفظ لغزًا.</translation>
     </message>
     <message>
         <source>The board is puzzle %1 of My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>اللوحة هي اللغز %1 في «ألغازي».</translation>
     </message>
 </context>
 <context>
@@ -1438,43 +1440,43 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>Make it &amp;Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;زيادة الصعوبة</translation>
     </message>
     <message>
         <source>Make it harder</source>
-        <translation type="unfinished"></translation>
+        <translation>اجعل اللغز أصعب</translation>
     </message>
     <message>
         <source>Searching for a harder board</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن لوحة أصعب</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Cancel the search</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ البحث</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be made harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن جعل لغز أصعب إلا إذا كان قابلًا للحل.</translation>
     </message>
     <message>
         <source>Searching for a harder board…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن لوحة أصعب…</translation>
     </message>
     <message>
         <source>A harder board: %1 moves (yours took %2). Undo brings yours back.</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة أصعب: عدد حركاتها %1 (وعدد حركات لوحتك %2). التراجع يعيد لوحتك.</translation>
     </message>
     <message>
         <source>The search was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي البحث.</translation>
     </message>
     <message>
         <source>No harder board was found this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على لوحة أصعب هذه المرة.</translation>
     </message>
 </context>
 <context>

@@ -704,47 +704,47 @@ Diesen Fortschritt hierher zurückholen?</translation>
     </message>
     <message>
         <source>Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselcode kopieren</translation>
     </message>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselcode öffnen</translation>
     </message>
     <message>
         <source>Open a quest&apos;s map or one of its puzzles to copy a puzzle&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne die Karte einer Expedition oder eines ihrer Rätsel, um einen Rätselcode zu kopieren.</translation>
     </message>
     <message>
         <source>The clipboard holds no puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Zwischenablage ist kein Rätselcode.</translation>
     </message>
     <message>
         <source>That is not a puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Rätsel, das das Spiel öffnen kann. %1</translation>
     </message>
     <message>
         <source>A puzzle of 1 move. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rätsel mit 1 Zug. Jetzt spielen oder zu „Meine Rätsel“ hinzufügen und später spielen?</translation>
     </message>
     <message>
         <source>A puzzle of %1 moves. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rätsel mit %1 Zügen. Jetzt spielen oder zu „Meine Rätsel“ hinzufügen und später spielen?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Spielen</translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Add to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu „Meine Rätsel“ hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>That link holds no puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Link enthält kein Rätsel, das das Spiel öffnen kann. %1</translation>
     </message>
 </context>
 <context>
@@ -1002,136 +1002,138 @@ Diesen Fortschritt hierher zurückholen?</translation>
     <name>ravel::MyPuzzlesPanel</name>
     <message>
         <source>Puzzle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselname</translation>
     </message>
     <message>
         <source>Name of your puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Name deines Rätsels</translation>
     </message>
     <message>
         <source>&amp;Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>In „Meine Rätsel“ &amp;speichern</translation>
     </message>
     <message>
         <source>Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>In „Meine Rätsel“ speichern</translation>
     </message>
     <message>
         <source>My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Rätsel</translation>
     </message>
     <message>
         <source>Rena&amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>Rename the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel umbenennen</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move the puzzle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel nach oben schieben</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach u&amp;nten</translation>
     </message>
     <message>
         <source>Move the puzzle down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel nach unten schieben</translation>
     </message>
     <message>
         <source>&amp;Edit Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut bearbeiten</translation>
     </message>
     <message>
         <source>Edit the puzzle again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel erneut bearbeiten</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;tfernen</translation>
     </message>
     <message>
         <source>Delete the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel löschen</translation>
     </message>
     <message>
         <source>My &amp;Puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meine Rätsel:</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1), so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Meine Rätsel“ kann nicht gelesen werden (%1) und wurde deshalb so gelassen, wie es ist.</translation>
     </message>
     <message>
         <source>Choose a puzzle of My Puzzles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle zuerst ein Rätsel aus „Meine Rätsel“.</translation>
     </message>
     <message>
         <source>A puzzle&apos;s name needs a letter or a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name eines Rätsels braucht einen Buchstaben oder eine Ziffer.</translation>
     </message>
     <message>
         <source>My Puzzles is full: delete a puzzle to make room.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Meine Rätsel“ ist voll: Lösche ein Rätsel, um Platz zu schaffen.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be made: the game&apos;s own quest pictures are missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>„Meine Rätsel“ kann nicht angelegt werden: Die Expeditionsbilder des Spiels fehlen (%1).</translation>
     </message>
     <message>
         <source>My Puzzles could not be saved (%1). Nothing was lost: My Puzzles is as it was, and the puzzle is still on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Meine Rätsel“ konnte nicht gespeichert werden (%1). Nichts ging verloren: „Meine Rätsel“ ist unverändert, und das Rätsel liegt noch auf dem Brett.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1).
 
 Put the damaged file aside, where it is kept as it is, and start My Puzzles anew?</source>
-        <translation type="unfinished"></translation>
+        <translation>„Meine Rätsel“ kann nicht gelesen werden (%1).
+
+Die beschädigte Datei beiseitelegen, wo sie unverändert aufbewahrt wird, und „Meine Rätsel“ neu beginnen?</translation>
     </message>
     <message>
         <source>The damaged My Puzzles could not be put aside, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beschädigte Datei von „Meine Rätsel“ konnte nicht beiseitegelegt werden und wurde deshalb so gelassen, wie sie ist.</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein lösbares Rätsel kann gespeichert werden.</translation>
     </message>
     <message>
         <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ mit dem Brett überschreiben? Seine Rekorde werden gelöscht, weil sich das Rätsel geändert hat.</translation>
     </message>
     <message>
         <source>Saved to My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>In „Meine Rätsel“ gespeichert.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from My Puzzles? Its records go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus „Meine Rätsel“ löschen? Seine Rekorde werden mitgelöscht.</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Zug</numerusform>
-            <numerusform>%n Zügen</numerusform>
+            <numerusform>%n Züge</numerusform>
         </translation>
     </message>
     <message>
         <source>%1. %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (%3)</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1). It is kept as it is until you save a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Meine Rätsel“ kann nicht gelesen werden (%1). Es bleibt unverändert, bis du ein Rätsel speicherst.</translation>
     </message>
     <message>
         <source>The board is puzzle %1 of My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett ist Rätsel %1 aus „Meine Rätsel“.</translation>
     </message>
 </context>
 <context>
@@ -1370,43 +1372,43 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>Make it &amp;Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hwerer machen</translation>
     </message>
     <message>
         <source>Make it harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerer machen</translation>
     </message>
     <message>
         <source>Searching for a harder board</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einem schwereren Brett</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancel the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche abbrechen</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be made harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein lösbares Rätsel kann schwerer gemacht werden.</translation>
     </message>
     <message>
         <source>Searching for a harder board…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einem schwereren Brett …</translation>
     </message>
     <message>
         <source>A harder board: %1 moves (yours took %2). Undo brings yours back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schwereres Brett: %1 Züge (deins brauchte %2). „Rückgängig“ holt deins zurück.</translation>
     </message>
     <message>
         <source>The search was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche wurde abgebrochen.</translation>
     </message>
     <message>
         <source>No harder board was found this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesmal wurde kein schwereres Brett gefunden.</translation>
     </message>
 </context>
 <context>

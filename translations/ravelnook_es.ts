@@ -185,9 +185,9 @@
     <name>GamePrompts</name>
     <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation type="unfinished">
-            <numerusform>%1 tenía %n nombre(s) más (enlace duro). El juego guarda reemplazando el archivo entero, así que los otros nombres conservan el progreso hasta ahora y nada más. Un enlace simbólico lo seguiría recibiendo.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tenía %n nombre más (un enlace duro). El juego guarda reemplazando el archivo entero, así que el otro nombre conserva el progreso hasta ahora y nada más. Un enlace simbólico lo seguiría recibiendo.</numerusform>
+            <numerusform>%1 tenía %n nombres más (enlaces duros). El juego guarda reemplazando el archivo entero, así que los otros nombres conservan el progreso hasta ahora y nada más. Un enlace simbólico lo seguiría recibiendo.</numerusform>
         </translation>
     </message>
     <message>
@@ -704,47 +704,47 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar código del puzle</translation>
     </message>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir código de puzle</translation>
     </message>
     <message>
         <source>Open a quest&apos;s map or one of its puzzles to copy a puzzle&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el mapa de una misión o uno de sus puzles para copiar el código de un puzle.</translation>
     </message>
     <message>
         <source>The clipboard holds no puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ningún código de puzle.</translation>
     </message>
     <message>
         <source>That is not a puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no es un puzle que el juego pueda abrir. %1</translation>
     </message>
     <message>
         <source>A puzzle of 1 move. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzle de 1 movimiento. ¿Jugarlo ahora o añadirlo a Mis puzles para jugarlo más tarde?</translation>
     </message>
     <message>
         <source>A puzzle of %1 moves. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzle de %1 movimientos. ¿Jugarlo ahora o añadirlo a Mis puzles para jugarlo más tarde?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Jugar</translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Add to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a Mis puzles</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>That link holds no puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese enlace no contiene ningún puzle que el juego pueda abrir. %1</translation>
     </message>
 </context>
 <context>
@@ -1002,136 +1002,138 @@ Bring that progress back here?</source>
     <name>ravel::MyPuzzlesPanel</name>
     <message>
         <source>Puzzle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del puzle</translation>
     </message>
     <message>
         <source>Name of your puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tu puzle</translation>
     </message>
     <message>
         <source>&amp;Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;uardar en Mis puzles</translation>
     </message>
     <message>
         <source>Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en Mis puzles</translation>
     </message>
     <message>
         <source>My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis puzles</translation>
     </message>
     <message>
         <source>Rena&amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;nombre</translation>
     </message>
     <message>
         <source>Rename the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del puzle</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move the puzzle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir el puzle en la lista</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;jar</translation>
     </message>
     <message>
         <source>Move the puzzle down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar el puzle en la lista</translation>
     </message>
     <message>
         <source>&amp;Edit Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar de nuevo</translation>
     </message>
     <message>
         <source>Edit the puzzle again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a editar el puzle</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Delete the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el puzle</translation>
     </message>
     <message>
         <source>My &amp;Puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mis puzles:</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1), so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer Mis puzles (%1), así que se ha dejado como está.</translation>
     </message>
     <message>
         <source>Choose a puzzle of My Puzzles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige primero un puzle de Mis puzles.</translation>
     </message>
     <message>
         <source>A puzzle&apos;s name needs a letter or a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un puzle necesita una letra o un dígito.</translation>
     </message>
     <message>
         <source>My Puzzles is full: delete a puzzle to make room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis puzles está lleno: borra un puzle para hacer sitio.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be made: the game&apos;s own quest pictures are missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear Mis puzles: faltan las imágenes de misión del propio juego (%1).</translation>
     </message>
     <message>
         <source>My Puzzles could not be saved (%1). Nothing was lost: My Puzzles is as it was, and the puzzle is still on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar Mis puzles (%1). No se ha perdido nada: Mis puzles sigue como estaba y el puzle sigue en el tablero.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1).
 
 Put the damaged file aside, where it is kept as it is, and start My Puzzles anew?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer Mis puzles (%1).
+
+¿Apartar el archivo dañado, donde se conserva tal cual, y empezar Mis puzles de nuevo?</translation>
     </message>
     <message>
         <source>The damaged My Puzzles could not be put aside, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apartar el archivo dañado de Mis puzles, así que se ha dejado como está.</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede guardar un puzle que tenga solución.</translation>
     </message>
     <message>
         <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir «%1» con el tablero? Sus récords se borran, porque el puzle ha cambiado.</translation>
     </message>
     <message>
         <source>Saved to My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en Mis puzles.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from My Puzzles? Its records go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar «%1» de Mis puzles? Sus récords se borran con él.</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n movimiento</numerusform>
             <numerusform>%n movimientos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1. %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (%3)</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1). It is kept as it is until you save a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer Mis puzles (%1). Se conserva tal cual hasta que guardes un puzle.</translation>
     </message>
     <message>
         <source>The board is puzzle %1 of My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero es el puzle %1 de Mis puzles.</translation>
     </message>
 </context>
 <context>
@@ -1370,43 +1372,43 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>Make it &amp;Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hacerlo más difícil</translation>
     </message>
     <message>
         <source>Make it harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer el puzle más difícil</translation>
     </message>
     <message>
         <source>Searching for a harder board</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un tablero más difícil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la búsqueda</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be made harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede hacer más difícil un puzle que tenga solución.</translation>
     </message>
     <message>
         <source>Searching for a harder board…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un tablero más difícil…</translation>
     </message>
     <message>
         <source>A harder board: %1 moves (yours took %2). Undo brings yours back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tablero más difícil: %1 movimientos (el tuyo necesitaba %2). Deshacer recupera el tuyo.</translation>
     </message>
     <message>
         <source>The search was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la búsqueda.</translation>
     </message>
     <message>
         <source>No harder board was found this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta vez no se ha encontrado ningún tablero más difícil.</translation>
     </message>
 </context>
 <context>

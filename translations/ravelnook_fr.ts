@@ -185,9 +185,9 @@
     <name>GamePrompts</name>
     <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation type="unfinished">
-            <numerusform>%1 avait %n autre(s) nom(s) (lien physique). Le jeu enregistre en remplaçant le fichier entier&#xa0;: les autres noms gardent donc la progression jusqu’ici, et rien de plus. Un lien symbolique, lui, continuerait à la recevoir.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 avait %n autre nom (un lien physique). Le jeu enregistre en remplaçant le fichier entier&#xa0;: cet autre nom garde donc la progression jusqu’ici, et rien de plus. Un lien symbolique, lui, continuerait à la recevoir.</numerusform>
+            <numerusform>%1 avait %n autres noms (des liens physiques). Le jeu enregistre en remplaçant le fichier entier&#xa0;: les autres noms gardent donc la progression jusqu’ici, et rien de plus. Un lien symbolique, lui, continuerait à la recevoir.</numerusform>
         </translation>
     </message>
     <message>
@@ -704,47 +704,47 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le code du puzzle</translation>
     </message>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un code de puzzle</translation>
     </message>
     <message>
         <source>Open a quest&apos;s map or one of its puzzles to copy a puzzle&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez la carte d’une quête ou l’un de ses puzzles pour copier le code d’un puzzle.</translation>
     </message>
     <message>
         <source>The clipboard holds no puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucun code de puzzle.</translation>
     </message>
     <message>
         <source>That is not a puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un puzzle que le jeu peut ouvrir. %1</translation>
     </message>
     <message>
         <source>A puzzle of 1 move. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzzle en 1 coup. Le jouer maintenant, ou l’ajouter à Mes puzzles pour y jouer plus tard&#xa0;?</translation>
     </message>
     <message>
         <source>A puzzle of %1 moves. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzzle en %1 coups. Le jouer maintenant, ou l’ajouter à Mes puzzles pour y jouer plus tard&#xa0;?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Jouer</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Add to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à Mes puzzles</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>That link holds no puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien ne contient aucun puzzle que le jeu peut ouvrir. %1</translation>
     </message>
 </context>
 <context>
@@ -1002,136 +1002,138 @@ Rapatrier cette progression ici&#xa0;?</translation>
     <name>ravel::MyPuzzlesPanel</name>
     <message>
         <source>Puzzle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du puzzle</translation>
     </message>
     <message>
         <source>Name of your puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de votre puzzle</translation>
     </message>
     <message>
         <source>&amp;Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer dans Mes puzzles</translation>
     </message>
     <message>
         <source>Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans Mes puzzles</translation>
     </message>
     <message>
         <source>My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes puzzles</translation>
     </message>
     <message>
         <source>Rena&amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;nommer</translation>
     </message>
     <message>
         <source>Rename the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le puzzle</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move the puzzle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le puzzle dans la liste</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;escendre</translation>
     </message>
     <message>
         <source>Move the puzzle down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le puzzle dans la liste</translation>
     </message>
     <message>
         <source>&amp;Edit Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Modi&amp;fier à nouveau</translation>
     </message>
     <message>
         <source>Edit the puzzle again</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier à nouveau le puzzle</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Enle&amp;ver</translation>
     </message>
     <message>
         <source>Delete the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le puzzle</translation>
     </message>
     <message>
         <source>My &amp;Puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes &amp;puzzles&#xa0;:</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1), so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire Mes puzzles (%1)&#xa0;; le fichier a donc été laissé tel quel.</translation>
     </message>
     <message>
         <source>Choose a puzzle of My Puzzles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d’abord un puzzle de Mes puzzles.</translation>
     </message>
     <message>
         <source>A puzzle&apos;s name needs a letter or a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’un puzzle doit contenir une lettre ou un chiffre.</translation>
     </message>
     <message>
         <source>My Puzzles is full: delete a puzzle to make room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes puzzles est plein&#xa0;: supprimez un puzzle pour faire de la place.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be made: the game&apos;s own quest pictures are missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer Mes puzzles&#xa0;: les images de quête du jeu sont introuvables (%1).</translation>
     </message>
     <message>
         <source>My Puzzles could not be saved (%1). Nothing was lost: My Puzzles is as it was, and the puzzle is still on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer Mes puzzles (%1). Rien n’a été perdu&#xa0;: Mes puzzles n’a pas changé, et le puzzle est toujours sur le plateau.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1).
 
 Put the damaged file aside, where it is kept as it is, and start My Puzzles anew?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire Mes puzzles (%1).
+
+Mettre de côté le fichier endommagé, où il sera conservé tel quel, et recommencer Mes puzzles à zéro&#xa0;?</translation>
     </message>
     <message>
         <source>The damaged My Puzzles could not be put aside, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier endommagé de Mes puzzles n’a pas pu être mis de côté&#xa0;; il a donc été laissé tel quel.</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un puzzle qui a une solution peut être enregistré.</translation>
     </message>
     <message>
         <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le plateau à la place de «&#xa0;%1&#xa0;»&#xa0;? Ses records sont effacés, puisque le puzzle a changé.</translation>
     </message>
     <message>
         <source>Saved to My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans Mes puzzles.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from My Puzzles? Its records go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;» de Mes puzzles&#xa0;? Ses records disparaîtront avec lui.</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n coup</numerusform>
             <numerusform>%n coups</numerusform>
         </translation>
     </message>
     <message>
         <source>%1. %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (%3)</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1). It is kept as it is until you save a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire Mes puzzles (%1). Le fichier est conservé tel quel jusqu’à ce que vous enregistriez un puzzle.</translation>
     </message>
     <message>
         <source>The board is puzzle %1 of My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau est le puzzle %1 de Mes puzzles.</translation>
     </message>
 </context>
 <context>
@@ -1370,43 +1372,43 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>Make it &amp;Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre plus &amp;difficile</translation>
     </message>
     <message>
         <source>Make it harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre le puzzle plus difficile</translation>
     </message>
     <message>
         <source>Searching for a harder board</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d’un plateau plus difficile</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancel the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la recherche</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be made harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un puzzle qui a une solution peut être rendu plus difficile.</translation>
     </message>
     <message>
         <source>Searching for a harder board…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d’un plateau plus difficile…</translation>
     </message>
     <message>
         <source>A harder board: %1 moves (yours took %2). Undo brings yours back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plateau plus difficile&#xa0;: %1 coups (le vôtre en demandait %2). Annuler ramène le vôtre.</translation>
     </message>
     <message>
         <source>The search was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche a été annulée.</translation>
     </message>
     <message>
         <source>No harder board was found this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun plateau plus difficile n’a été trouvé cette fois-ci.</translation>
     </message>
 </context>
 <context>

@@ -691,47 +691,47 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルコードをコピー</translation>
     </message>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルコードを開く</translation>
     </message>
     <message>
         <source>Open a quest&apos;s map or one of its puzzles to copy a puzzle&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルのコードをコピーするには、クエストのマップかそのパズルを開いてください。</translation>
     </message>
     <message>
         <source>The clipboard holds no puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにパズルコードがありません。</translation>
     </message>
     <message>
         <source>That is not a puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームで開けるパズルではありません。%1</translation>
     </message>
     <message>
         <source>A puzzle of 1 move. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>1手のパズルです。今すぐプレイしますか？それともマイパズルに追加して、あとで遊びますか？</translation>
     </message>
     <message>
         <source>A puzzle of %1 moves. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1手のパズルです。今すぐプレイしますか？それともマイパズルに追加して、あとで遊びますか？</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">プレイ</translation>
+        <translation>プレイ</translation>
     </message>
     <message>
         <source>Add to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルに追加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>That link holds no puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このリンクには、ゲームで開けるパズルがありません。%1</translation>
     </message>
 </context>
 <context>
@@ -989,135 +989,137 @@ Bring that progress back here?</source>
     <name>ravel::MyPuzzlesPanel</name>
     <message>
         <source>Puzzle name</source>
-        <translation type="unfinished"></translation>
+        <translation>パズル名</translation>
     </message>
     <message>
         <source>Name of your puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたのパズルの名前</translation>
     </message>
     <message>
         <source>&amp;Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルに保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルに保存</translation>
     </message>
     <message>
         <source>My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズル</translation>
     </message>
     <message>
         <source>Rena&amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更(&amp;M)</translation>
     </message>
     <message>
         <source>Rename the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルの名前を変更</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ(&amp;P)</translation>
     </message>
     <message>
         <source>Move the puzzle up</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルを上へ移動</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ(&amp;W)</translation>
     </message>
     <message>
         <source>Move the puzzle down</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルを下へ移動</translation>
     </message>
     <message>
         <source>&amp;Edit Again</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度編集(&amp;E)</translation>
     </message>
     <message>
         <source>Edit the puzzle again</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルをもう一度編集</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;V)</translation>
     </message>
     <message>
         <source>Delete the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルを削除</translation>
     </message>
     <message>
         <source>My &amp;Puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズル(&amp;P):</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1), so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルを読み込めないため（%1）、そのままにしてあります。</translation>
     </message>
     <message>
         <source>Choose a puzzle of My Puzzles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にマイパズルからパズルを選んでください。</translation>
     </message>
     <message>
         <source>A puzzle&apos;s name needs a letter or a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>パズルの名前には文字か数字が必要です。</translation>
     </message>
     <message>
         <source>My Puzzles is full: delete a puzzle to make room.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルがいっぱいです。パズルを削除して空きを作ってください。</translation>
     </message>
     <message>
         <source>My Puzzles cannot be made: the game&apos;s own quest pictures are missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルを作成できません。ゲームのクエストの絵が見つかりません（%1）。</translation>
     </message>
     <message>
         <source>My Puzzles could not be saved (%1). Nothing was lost: My Puzzles is as it was, and the puzzle is still on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルを保存できませんでした（%1）。何も失われていません。マイパズルは元のままで、パズルも盤面に残っています。</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1).
 
 Put the damaged file aside, where it is kept as it is, and start My Puzzles anew?</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルを読み込めません（%1）。
+
+壊れたファイルをそのまま別に保管して、マイパズルを新しく始めますか？</translation>
     </message>
     <message>
         <source>The damaged My Puzzles could not be put aside, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>壊れたマイパズルを別に保管できなかったため、そのままにしてあります。</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存できるのは解けるパズルだけです。</translation>
     </message>
     <message>
         <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面を「%1」に上書き保存しますか？パズルが変わるため、その記録は消去されます。</translation>
     </message>
     <message>
         <source>Saved to My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルに保存しました。</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from My Puzzles? Its records go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をマイパズルから削除しますか？その記録も一緒に消えます。</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n手</numerusform>
         </translation>
     </message>
     <message>
         <source>%1. %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (%3)</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1). It is kept as it is until you save a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイパズルを読み込めません（%1）。パズルを保存するまでは、そのまま残しておきます。</translation>
     </message>
     <message>
         <source>The board is puzzle %1 of My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>この盤面はマイパズルのパズル %1 です。</translation>
     </message>
 </context>
 <context>
@@ -1353,43 +1355,43 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>Make it &amp;Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>もっと難しく(&amp;H)</translation>
     </message>
     <message>
         <source>Make it harder</source>
-        <translation type="unfinished"></translation>
+        <translation>もっと難しくする</translation>
     </message>
     <message>
         <source>Searching for a harder board</source>
-        <translation type="unfinished"></translation>
+        <translation>もっと難しい盤面を探しています</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Cancel the search</source>
-        <translation type="unfinished"></translation>
+        <translation>探索をキャンセル</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be made harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>もっと難しくできるのは、解けるパズルだけです。</translation>
     </message>
     <message>
         <source>Searching for a harder board…</source>
-        <translation type="unfinished"></translation>
+        <translation>もっと難しい盤面を探しています…</translation>
     </message>
     <message>
         <source>A harder board: %1 moves (yours took %2). Undo brings yours back.</source>
-        <translation type="unfinished"></translation>
+        <translation>もっと難しい盤面: %1手（あなたの盤面は%2手）。元に戻すと、あなたの盤面に戻ります。</translation>
     </message>
     <message>
         <source>The search was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>探索をキャンセルしました。</translation>
     </message>
     <message>
         <source>No harder board was found this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>今回はもっと難しい盤面が見つかりませんでした。</translation>
     </message>
 </context>
 <context>

@@ -185,9 +185,9 @@
     <name>GamePrompts</name>
     <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
-        <translation type="unfinished">
-            <numerusform>%1 tinha mais %n nome(s) (link físico). O jogo salva substituindo o arquivo inteiro, então os outros nomes ficam com o progresso até agora e nada mais. Um link simbólico continuaria recebendo o progresso.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tinha mais %n nome (um link físico). O jogo salva substituindo o arquivo inteiro, então o outro nome fica com o progresso até agora e nada mais. Um link simbólico continuaria recebendo o progresso.</numerusform>
+            <numerusform>%1 tinha mais %n nomes (links físicos). O jogo salva substituindo o arquivo inteiro, então os outros nomes ficam com o progresso até agora e nada mais. Um link simbólico continuaria recebendo o progresso.</numerusform>
         </translation>
     </message>
     <message>
@@ -704,47 +704,47 @@ Trazer esse progresso de volta para cá?</translation>
     </message>
     <message>
         <source>Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar código do desafio</translation>
     </message>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir código de desafio</translation>
     </message>
     <message>
         <source>Open a quest&apos;s map or one of its puzzles to copy a puzzle&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o mapa de uma missão ou um dos desafios dela para copiar o código de um desafio.</translation>
     </message>
     <message>
         <source>The clipboard holds no puzzle code.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não tem nenhum código de desafio.</translation>
     </message>
     <message>
         <source>That is not a puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não é um desafio que o jogo consiga abrir. %1</translation>
     </message>
     <message>
         <source>A puzzle of 1 move. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um desafio de 1 movimento. Jogar agora ou adicionar a Meus desafios para jogar depois?</translation>
     </message>
     <message>
         <source>A puzzle of %1 moves. Play it now, or add it to My Puzzles to play later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um desafio de %1 movimentos. Jogar agora ou adicionar a Meus desafios para jogar depois?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Jogar</translation>
+        <translation>Jogar</translation>
     </message>
     <message>
         <source>Add to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a Meus desafios</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>That link holds no puzzle the game can open. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse link não tem nenhum desafio que o jogo consiga abrir. %1</translation>
     </message>
 </context>
 <context>
@@ -1002,136 +1002,138 @@ Trazer esse progresso de volta para cá?</translation>
     <name>ravel::MyPuzzlesPanel</name>
     <message>
         <source>Puzzle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do desafio</translation>
     </message>
     <message>
         <source>Name of your puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do seu desafio</translation>
     </message>
     <message>
         <source>&amp;Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar em Meus desafios</translation>
     </message>
     <message>
         <source>Save to My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em Meus desafios</translation>
     </message>
     <message>
         <source>My Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus desafios</translation>
     </message>
     <message>
         <source>Rena&amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;nomear</translation>
     </message>
     <message>
         <source>Rename the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear o desafio</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mover para cima</translation>
     </message>
     <message>
         <source>Move the puzzle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o desafio para cima</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>Move the puzzle down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o desafio para baixo</translation>
     </message>
     <message>
         <source>&amp;Edit Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar &amp;outra vez</translation>
     </message>
     <message>
         <source>Edit the puzzle again</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar o desafio outra vez</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Remo&amp;ver</translation>
     </message>
     <message>
         <source>Delete the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o desafio</translation>
     </message>
     <message>
         <source>My &amp;Puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;us desafios:</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1), so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler Meus desafios (%1), então o arquivo foi deixado como está.</translation>
     </message>
     <message>
         <source>Choose a puzzle of My Puzzles first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro um desafio de Meus desafios.</translation>
     </message>
     <message>
         <source>A puzzle&apos;s name needs a letter or a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de um desafio precisa de uma letra ou de um algarismo.</translation>
     </message>
     <message>
         <source>My Puzzles is full: delete a puzzle to make room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus desafios está cheio: exclua um desafio para abrir espaço.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be made: the game&apos;s own quest pictures are missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar Meus desafios: faltam as imagens de missão do próprio jogo (%1).</translation>
     </message>
     <message>
         <source>My Puzzles could not be saved (%1). Nothing was lost: My Puzzles is as it was, and the puzzle is still on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar Meus desafios (%1). Nada foi perdido: Meus desafios continua como estava, e o desafio continua no tabuleiro.</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1).
 
 Put the damaged file aside, where it is kept as it is, and start My Puzzles anew?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler Meus desafios (%1).
+
+Deixar de lado o arquivo danificado, onde ele fica guardado como está, e começar Meus desafios do zero?</translation>
     </message>
     <message>
         <source>The damaged My Puzzles could not be put aside, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível deixar de lado o arquivo danificado de Meus desafios, então ele foi deixado como está.</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só um desafio que tenha solução pode ser salvo.</translation>
     </message>
     <message>
         <source>Save the board over &quot;%1&quot;? Its records are cleared, since the puzzle changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o tabuleiro por cima de “%1”? Os recordes dele são apagados, já que o desafio mudou.</translation>
     </message>
     <message>
         <source>Saved to My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em Meus desafios.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from My Puzzles? Its records go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1” de Meus desafios? Os recordes dele vão junto.</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n movimento</numerusform>
             <numerusform>%n movimentos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1. %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (%3)</translation>
     </message>
     <message>
         <source>My Puzzles cannot be read (%1). It is kept as it is until you save a puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler Meus desafios (%1). O arquivo fica como está até você salvar um desafio.</translation>
     </message>
     <message>
         <source>The board is puzzle %1 of My Puzzles.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro é o desafio %1 de Meus desafios.</translation>
     </message>
 </context>
 <context>
@@ -1370,43 +1372,43 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     </message>
     <message>
         <source>Make it &amp;Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tornar mais difícil</translation>
     </message>
     <message>
         <source>Make it harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar o desafio mais difícil</translation>
     </message>
     <message>
         <source>Searching for a harder board</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando um tabuleiro mais difícil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a busca</translation>
     </message>
     <message>
         <source>Only a puzzle that can be solved can be made harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só um desafio que tenha solução pode ficar mais difícil.</translation>
     </message>
     <message>
         <source>Searching for a harder board…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando um tabuleiro mais difícil…</translation>
     </message>
     <message>
         <source>A harder board: %1 moves (yours took %2). Undo brings yours back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um tabuleiro mais difícil: %1 movimentos (o seu levava %2). Desfazer traz o seu de volta.</translation>
     </message>
     <message>
         <source>The search was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A busca foi cancelada.</translation>
     </message>
     <message>
         <source>No harder board was found this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desta vez não foi encontrado nenhum tabuleiro mais difícil.</translation>
     </message>
 </context>
 <context>
