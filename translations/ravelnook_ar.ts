@@ -798,6 +798,14 @@ Bring that progress back here?</source>
         <source>That link holds no puzzle the game can open. %1</source>
         <translation>لا يحتوي هذا الرابط على لغز تستطيع اللعبة فتحه. %1</translation>
     </message>
+    <message>
+        <source>The instructions file %1 is missing.</source>
+        <translation>ملف التعليمات %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>No program could open the instructions file %1.</source>
+        <translation>لم يتمكن أي برنامج من فتح ملف التعليمات %1.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>

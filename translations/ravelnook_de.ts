@@ -746,6 +746,14 @@ Diesen Fortschritt hierher zurückholen?</translation>
         <source>That link holds no puzzle the game can open. %1</source>
         <translation>Dieser Link enthält kein Rätsel, das das Spiel öffnen kann. %1</translation>
     </message>
+    <message>
+        <source>The instructions file %1 is missing.</source>
+        <translation>Die Anleitungsdatei %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>No program could open the instructions file %1.</source>
+        <translation>Kein Programm konnte die Anleitungsdatei %1 öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>

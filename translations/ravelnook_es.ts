@@ -746,6 +746,14 @@ Bring that progress back here?</source>
         <source>That link holds no puzzle the game can open. %1</source>
         <translation>Ese enlace no contiene ningún puzle que el juego pueda abrir. %1</translation>
     </message>
+    <message>
+        <source>The instructions file %1 is missing.</source>
+        <translation>Falta el archivo de instrucciones %1.</translation>
+    </message>
+    <message>
+        <source>No program could open the instructions file %1.</source>
+        <translation>Ningún programa pudo abrir el archivo de instrucciones %1.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>

@@ -746,6 +746,14 @@ Rapatrier cette progression ici&#xa0;?</translation>
         <source>That link holds no puzzle the game can open. %1</source>
         <translation>Ce lien ne contient aucun puzzle que le jeu peut ouvrir. %1</translation>
     </message>
+    <message>
+        <source>The instructions file %1 is missing.</source>
+        <translation>Le fichier d’instructions %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>No program could open the instructions file %1.</source>
+        <translation>Aucun programme n’a pu ouvrir le fichier d’instructions %1.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>

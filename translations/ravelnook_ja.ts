@@ -733,6 +733,14 @@ Bring that progress back here?</source>
         <source>That link holds no puzzle the game can open. %1</source>
         <translation>このリンクには、ゲームで開けるパズルがありません。%1</translation>
     </message>
+    <message>
+        <source>The instructions file %1 is missing.</source>
+        <translation>説明書ファイル %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>No program could open the instructions file %1.</source>
+        <translation>説明書ファイル %1 を開けるプログラムがありません。</translation>
+    </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>

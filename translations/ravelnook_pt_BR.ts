@@ -746,6 +746,14 @@ Trazer esse progresso de volta para cá?</translation>
         <source>That link holds no puzzle the game can open. %1</source>
         <translation>Esse link não tem nenhum desafio que o jogo consiga abrir. %1</translation>
     </message>
+    <message>
+        <source>The instructions file %1 is missing.</source>
+        <translation>O arquivo de instruções %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>No program could open the instructions file %1.</source>
+        <translation>Nenhum programa conseguiu abrir o arquivo de instruções %1.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::FormAbout</name>
