@@ -953,7 +953,7 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>How to Play</source>
-        <translation>طريقة اللعب</translation>
+        <translation>القواعد</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>

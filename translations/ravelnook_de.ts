@@ -901,7 +901,7 @@ Diesen Fortschritt hierher zurückholen?</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation>Spielanleitung</translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>

@@ -901,7 +901,7 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>How to Play</source>
-        <translation>Cómo jugar</translation>
+        <translation>Reglas</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>

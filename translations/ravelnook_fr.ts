@@ -381,7 +381,7 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>or press Enter</source>
-        <translation>ou appuyez sur Entrée</translation>
+        <translation>ou touche Entrée</translation>
     </message>
     <message>
         <source>Board, paused</source>
@@ -821,7 +821,7 @@ Rapatrier cette progression ici&#xa0;?</translation>
     <name>ravel::HelpView</name>
     <message>
         <source>Dont show help at startup</source>
-        <translation>Ne plus afficher l’aide au démarrage</translation>
+        <translation>Masquer l’aide au démarrage</translation>
     </message>
     <message>
         <source>Don&apos;t show help at start</source>
@@ -901,7 +901,7 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation>Comment jouer</translation>
+        <translation>Règles</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
@@ -1675,7 +1675,7 @@ Mettre de côté le fichier endommagé, où il sera conservé tel quel, et recom
     </message>
     <message>
         <source>Delete</source>
-        <translation>Supprimer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Play</source>

@@ -750,7 +750,7 @@ Bring that progress back here?</source>
     </message>
     <message>
         <source>Version 1.32 | 12/05/03</source>
-        <translation>バージョン 1.32 | 03/12/05</translation>
+        <translation>Ver. 1.32 | 03/12/05</translation>
     </message>
     <message>
         <source>Made by the Ravelnook team</source>

@@ -901,7 +901,7 @@ Trazer esse progresso de volta para cá?</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation>Como jogar</translation>
+        <translation>Regras</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
@@ -1457,7 +1457,7 @@ Deixar de lado o arquivo danificado, onde ele fica guardado como está, e começ
     </message>
     <message>
         <source>Minimum Moves: %1</source>
-        <translation>Mínimo de movimentos: %1</translation>
+        <translation>Mín. de movimentos: %1</translation>
     </message>
     <message>
         <source>Puzzle %1</source>

@@ -258,6 +258,10 @@ TEST_F(MyPuzzlesTest, AKillDuringSavesLeavesTheOldPackOrTheNewOne)
     ASSERT_EQ(start.add({"", onBoard(1)}), MyPuzzles::Refusal::None);
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
+        // A kill in the round before may have left the grown pack: each round starts from it.
+        const auto before = boardsOf(MyPuzzles(pack, model));
+        auto grown = before;
+        grown.push_back(2);
         const pid_t child = ::fork();
         if (child == 0) {
             MyPuzzles p(pack, model);
@@ -273,7 +277,7 @@ TEST_F(MyPuzzlesTest, AKillDuringSavesLeavesTheOldPackOrTheNewOne)
         MyPuzzles after(pack, model);
         ASSERT_EQ(after.state(), MyPuzzles::State::Ok) << after.why();
         const auto boards = boardsOf(after);
-        EXPECT_TRUE(boards == std::vector<int>{1} || boards == (std::vector<int>{1, 2}));
+        EXPECT_TRUE(boards == before || boards == grown) << ::testing::PrintToString(boards);
         removeStaleTempFiles(dir.path(), {kMyPuzzlesFile}, -1);
     }
 }

@@ -58,12 +58,17 @@ HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QCol
     keysButton_ = new QPushButton(tr("Keys"), this);
     keysButton_->setObjectName("ButKeys");
     keysButton_->setGeometry(8, 468, 88, 26);
+    // Bold 13 pixels, set as a font rather than in the style sheet so a longer word can be smaller.
+    QFont keysFont = keysButton_->font();
+    keysFont.setBold(true);
+    keysFont.setPixelSize(13);
+    keysButton_->setFont(keysFont);
     fitText(keysButton_, tr("Keys"));
     keysButton_->setAccessibleName(tr("Keys"));
     // Dressed as the game's wooden buttons: dark wood, a brass rim, bold light words, a golden
     // glow under the pointer and a ring while it has the keyboard.
     keysButton_->setStyleSheet(
-        "QPushButton { color: #fff3d6; font: bold 13px; border: 2px solid #c9a24a; border-radius: 9px;"
+        "QPushButton { color: #fff3d6; border: 2px solid #c9a24a; border-radius: 9px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a5a2b, stop:0.5 #6b4120, stop:1 #4a2a12); }"
         "QPushButton:hover { border-color: #ffd978;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a26d38, stop:0.5 #7f4f28, stop:1 #5a3518); }"
