@@ -1,7 +1,9 @@
 // Fuzzes the readers added for the daily puzzle and the enumeration: an Explorer's calendar of
-// solved days, the shipped daily list, a journal chunk and a class line of an enumeration.
+// solved days, the shipped daily list, a journal chunk and a class line of an enumeration; and the
+// Explorer's list of puzzles solved with a hint.
 #include "rules/puzzle/Enumerate.h"
 #include "rules/quests/DailyPuzzle.h"
+#include "rules/quests/HintedSolves.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DailyCalendar c = DailyCalendar::parse(bytes);
     const std::string saved = c.format();
     if (DailyCalendar::parse(saved).format() != saved)
+        std::abort();
+
+    const HintedSolves h = HintedSolves::parse(bytes);
+    const std::string marks = h.format();
+    if (HintedSolves::parse(marks).format() != marks || marks.size() > bytes.size() + 2 * h.size())
         std::abort();
 
     if (auto set = DailySet::parse(bytes, nullptr, 1000)) {

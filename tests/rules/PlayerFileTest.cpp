@@ -164,6 +164,9 @@ TEST(PlayerChanges, LaidOntoAnotherCopysLines)
          {"None,Q1-1;40;9,Q1-2;5;4,", "Alpha,Q1-1,", "Ben,", ""}},
         {"a solve after a hint: progress, no record", PlayerChange::winWithHint("Ben", 1, 2),
          {"None,Q1-1;40;9,", "Alpha,Q1-1,", "Ben,Q1-2,", ""}},
+        {"None's solve after a hint: its footprint, a bare key that is no record",
+         PlayerChange::winWithHint("", 1, 2), {"None,Q1-1;40;9,Q1-2,", "Alpha,Q1-1,", "Ben,", ""}},
+        {"None's hinted solve of a puzzle with a record adds nothing", PlayerChange::winWithHint("", 1, 1), disk},
     };
     for (const auto& c : cases) {
         L lines = disk;
@@ -174,6 +177,16 @@ TEST(PlayerChanges, LaidOntoAnotherCopysLines)
     L lines{"None,Q1-11;9;9,Q1-1;x;3,", ""};
     applyChange(lines, PlayerChange::win("", 1, 1, 20, 5));
     EXPECT_EQ(lines[0], "None,Q1-11;9;9,Q1-1;x;3,Q1-1;20;5,");
+}
+
+TEST(PlayerChanges, NonesHintedFootprintsMoveWithTheRecords)
+{
+    std::vector<std::string> into{"None,Q1-1;40;9,", "Ann,", ""};
+    const std::vector<std::string> from{"None,Q1-2,Q1-1;30;9,Q1-3,", "Ann,Q1-2,", ""};
+    mergePlayerLines(into, from);
+    EXPECT_EQ(into[0], "None,Q1-1;30;9,Q1-2,Q1-3,");
+    mergePlayerLines(into, from);
+    EXPECT_EQ(into[0], "None,Q1-1;30;9,Q1-2,Q1-3,"); // laid in once
 }
 
 TEST_F(PlayerStoreTest, MissingFileIsCreatedAndLargeOneReadInFull)

@@ -2,6 +2,9 @@
 // what lies under it (the same place grabbed without the mark), at least 3:1 in luminance.
 #include "GameFixture.h"
 
+#include "rules/quests/HintedSolves.h"
+
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 
@@ -48,6 +51,11 @@ double markContrast(const QImage& with, const QImage& without, QRect area, int l
     return ratios[at];
 }
 
+QString accessibleName(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
 QImage shot(QWidget* w)
 {
     QImage i = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -80,9 +88,10 @@ protected:
 TEST_F(GreyscaleTest, FootprintsAndStonesOnTheMapStandOut)
 {
     shippedArt();
-    // One puzzle of each difficulty, all solved.
+    // One puzzle of each difficulty, all solved; the green and the red one only with a hint.
     questPack(1, {"1,5,17,20-15;2,15,17,20-15;3,25,17,20-15;4,35,17,20-15"});
     writeData("player.dat", "None,\r\nAnn,Q1-1,Q1-2,Q1-3,Q1-4,\r\n");
+    writeData(hintedSolvesFileName("Ann"), "Q1-1\r\nQ1-4\r\n");
     writeData("curpl.dat", "1\r\n");
     start();
     game().ButStartGame_Click();
@@ -106,7 +115,22 @@ TEST_F(GreyscaleTest, FootprintsAndStonesOnTheMapStandOut)
         foot->show();
         EXPECT_GE(markContrast(solved, unsolved, inGrab(foot, map, ratio)), 3.0) << "footprint";
         EXPECT_GE(markContrast(unsolved, bare, inGrab(stone, map, ratio)), 3.0) << "stone";
+
+        // The hint's mark: beside the numeral, not over it, and seen against the stone.
+        Picture* hinted = view.hintMark(i);
+        ASSERT_EQ(hinted != nullptr, i == 1 || i == 4);
+        if (!hinted)
+            continue;
+        const QImage marked = shot(map);
+        hinted->hide();
+        const QImage plain = shot(map);
+        hinted->show();
+        EXPECT_GE(markContrast(marked, plain, inGrab(hinted, map, ratio)), 3.0) << "hint mark";
+        const QRect numeral = QRect(stone->geometry().center() - QPoint(8, 13), QSize(17, 22));
+        EXPECT_FALSE(hinted->geometry().intersects(numeral)) << "hint mark over the numeral";
+        EXPECT_EQ(accessibleName(stone), QString("Puzzle %1, %2, solved with a hint").arg(i).arg(i == 1 ? "easy" : "expert"));
     }
+    EXPECT_EQ(accessibleName(view.step(2)), "Puzzle 2, moderate, solved");
 }
 
 TEST_F(GreyscaleTest, TheExitAndTheSelectionStandOutOnTheBoard)

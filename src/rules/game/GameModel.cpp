@@ -404,6 +404,9 @@ void GameModel::ButDeleteExp_Click()
     calendars_.erase(name);
     if (!services_.locations.playerDir.empty())
         explorers_->removeFile(dailyCalendarFileName(name));
+    hinted_.erase(name);
+    if (!services_.locations.playerDir.empty())
+        explorers_->removeFile(hintedSolvesFileName(name));
     changed(change::Explorers);
 }
 

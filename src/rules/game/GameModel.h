@@ -21,6 +21,7 @@
 #include "rules/puzzle/Hint.h"
 #include "rules/puzzle/PuzzleSession.h"
 #include "rules/quests/MyPuzzles.h"
+#include "rules/quests/HintedSolves.h"
 
 #include <atomic>
 #include <functional>
@@ -242,6 +243,8 @@ public:
     CivilDate dailyDate() const { return dailyDate_; }
     // The current Explorer's calendar, read when first needed.
     const DailyCalendar& dailyCalendar();
+    // The puzzles the current Explorer has solved only with a hint, read when first needed.
+    const HintedSolves& hintedSolves();
 
     // ---- where the game is, and going back there after a restart
     ResumePoint resumePoint() const;
@@ -294,6 +297,9 @@ private:
     void startDaily(const CivilDate& date);
     void armNewDay();
     DailyCalendar& calendarNow();
+    HintedSolves& hintedNow();
+    // After a quest's win: a hinted first solve is marked, a solve without a hint takes the mark away.
+    void keepHintedMark(bool hinted, bool solvedBefore);
     std::optional<SavedPuzzle> puzzleToKeep() const;
     // Writes the puzzle in play after a move (or removes the file once it is left); `final` at
     // shutdown also writes a clock that moved on.
@@ -370,6 +376,7 @@ private:
     // Each Explorer's calendar once read: what the game holds is the truth, its saves go in order.
     std::map<std::string, DailyCalendar> calendars_;
     std::unique_ptr<MyPuzzles> myPuzzles_;
+    std::map<std::string, HintedSolves> hinted_;
 };
 
 } // namespace ravel

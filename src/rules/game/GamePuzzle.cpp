@@ -328,9 +328,12 @@ void GameModel::CheckWin(int index, Axis axis)
     board_.winShown = true;
     session_.stopClock();
     showClock();
+    const bool solvedBefore = lineHasPuzzle(explorers_->currentLine(), puzzleKey(currentQuest_, currentPuzzle_));
     const WinResult r = playingDaily_ ? dailyWin()
                                       : explorers_->win(currentQuest_, currentPuzzle_, session_.elapsedSeconds(),
                                                         session_.moves(), scores_.best, session_.hintUsed());
+    if (!playingDaily_)
+        keepHintedMark(session_.hintUsed(), solvedBefore);
     if (!session_.hintUsed() && !playingDaily_)
         tally_->addSolve(explorerNow(), currentQuest_, currentPuzzle_, session_.moves(), session_.elapsedSeconds());
     // The Best boxes show the record the win has just set, beside its badge.

@@ -139,6 +139,7 @@ void GameModel::BuildQuestMap()
             const int fL = mapJitter(*services_.random);
             const int fT = mapJitter(*services_.random);
             step.footprint = footprintRect(step.rect, fL, fT);
+            step.hinted = hintedNow().contains(currentQuest_, i);
             map_.footprints.push_back(i);
             if (justSolvedPuzzle_ > 0 && i == currentPuzzle_) {
                 map_.blinkingFootprint = static_cast<int>(map_.footprints.size());

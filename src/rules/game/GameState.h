@@ -68,6 +68,7 @@ struct MapStep {
     int dot = 0; // difficulty 0..3
     RectF rect;
     std::optional<RectF> footprint;
+    bool hinted = false; // solved, but only ever with a hint: marked beside the footprint
 };
 
 struct QuestMapState {

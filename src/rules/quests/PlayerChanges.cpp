@@ -179,6 +179,9 @@ void applyChange(std::vector<std::string>& lines, const PlayerChange& c)
         const std::string key = puzzleKey(c.quest, c.puzzle);
         if (c.record && !improveRecord(lines[0], key, c.seconds, c.moves))
             lines[0] += key + ";" + std::to_string(c.seconds) + ";" + std::to_string(c.moves) + ",";
+        // A hinted win by "None": its footprint, a bare key among the records.
+        if (c.name.empty() && !c.record && !lineHasPuzzle(lines[0], key))
+            lines[0] += key + ",";
         if (c.name.empty())
             break;
         if (const int i = findExplorer(lines, c.name, c.line, c.index); i > 0) {
@@ -220,6 +223,9 @@ void mergePlayerLines(std::vector<std::string>& into, const std::vector<std::str
     };
     for (const std::string& e : entries(other[0])) {
         const auto parts = split(e, ";");
+        // A bare key is a footprint of "None" (a hinted solve), not a record.
+        if (parts.size() == 1 && e[0] == 'Q' && !lineHasPuzzle(into[0], e))
+            into[0] += e + ",";
         if (parts.size() != 3 || !isPlainNumber(parts[1]) || !isPlainNumber(parts[2]))
             continue;
         if (!improveRecord(into[0], parts[0], wholeNumber(parts[1]), wholeNumber(parts[2])))

@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,37 @@ QRect nearest(const RectF& r)
 {
     return QRect(static_cast<int>(std::lround(r.left)), static_cast<int>(std::lround(r.top)),
                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height)));
+}
+
+// The mark of a hinted solve: a dark badge like the footprint's, with a light bulb on it, so it
+// reads on every stone colour and in greyscale.
+QPixmap hintMarkPicture(qreal ratio)
+{
+    const int side = 64;
+    QPixmap pm(QSize(side, side) * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor light(252, 242, 214), dark(30, 18, 8);
+    p.setPen(QPen(light, 4));
+    p.setBrush(dark);
+    p.drawEllipse(QRectF(3, 3, side - 6, side - 6));
+    // The bulb: a round glass narrowing into its screw base.
+    QPainterPath glass;
+    glass.addEllipse(QRectF(19, 11, 26, 26));
+    QPainterPath neck;
+    neck.moveTo(23, 31);
+    neck.lineTo(41, 31);
+    neck.lineTo(38, 42);
+    neck.lineTo(26, 42);
+    neck.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawPath(glass.united(neck));
+    p.drawRoundedRect(QRectF(26, 44, 12, 4), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(27.5, 49.5, 9, 3.5), 1.5, 1.5);
+    return pm;
 }
 
 } // namespace
@@ -93,6 +126,11 @@ Picture* MapView::step(int i) const
     return i >= 1 && i <= static_cast<int>(steps_.size()) ? steps_[static_cast<size_t>(i - 1)] : nullptr;
 }
 
+Picture* MapView::hintMark(int step) const
+{
+    return step >= 1 && step <= static_cast<int>(hintMarks_.size()) ? hintMarks_[static_cast<size_t>(step - 1)] : nullptr;
+}
+
 Picture* MapView::footprint(int index) const
 {
     return index >= 1 && index <= static_cast<int>(footprints_.size()) ? footprints_[static_cast<size_t>(index - 1)]
@@ -103,8 +141,10 @@ void MapView::build()
 {
     const QuestMapState& map = ctx_.model.map();
     // Deleted later, not now: the map is built from inside a click on one of its own steps.
-    for (auto* arr : {&steps_, &footprints_}) {
+    for (auto* arr : {&steps_, &footprints_, &hintMarks_}) {
         for (Picture* p : *arr) {
+            if (!p)
+                continue;
             p->hide();
             p->deleteLater();
         }
@@ -143,6 +183,25 @@ void MapView::build()
             f->show();
             f->raise();
         }
+        Picture* mark = nullptr;
+        if (s.footprint && s.hinted) {
+            // In the stone's upper right, clear of its numeral and of the footprint's badge below.
+            const QRect stone = nearest(s.rect);
+            const int side = std::max(12, static_cast<int>(std::lround(stone.width() * 0.32)));
+            if (hintMarkLook_.isNull() || hintMarkLook_.devicePixelRatio() != devicePixelRatioF())
+                hintMarkLook_ = hintMarkPicture(devicePixelRatioF() * 2);
+            mark = new Picture(this, true);
+            mark->setObjectName(QString("hintmark%1").arg(number));
+            mark->setGeometry(stone.right() + 1 - side, stone.top(), side, side);
+            mark->setPicture(hintMarkLook_);
+            connect(mark, &Picture::clicked, this, [this, number] { emit stepClicked(number); });
+            mark->setProperty("step", number);
+            mark->setToolTip(p->toolTip());
+            mark->installEventFilter(this);
+            mark->show();
+            mark->raise();
+        }
+        hintMarks_.push_back(mark);
     }
     goal_->setGeometry(nearest(map.goal));
 }
@@ -263,9 +322,15 @@ Spoken MapView::spoken(QWidget* w) const
         const int dot = i <= static_cast<int>(m.puzzles().size())
                             ? std::clamp(difficultyDot(m.puzzles()[static_cast<size_t>(i - 1)].minimumValue), 0, 3)
                             : 0;
-        const bool solved = lineHasPuzzle(line, puzzleKey(m.currentQuest(), i));
-        Spoken out{QAccessible::Button,
-                   tr("Puzzle %1, %2, %3").arg(i).arg(tr(kDifficulty[dot])).arg(solved ? tr("solved") : tr("not solved"))};
+        // What the map draws: "None" keeps its footprints among the records.
+        const bool drawn = i <= static_cast<int>(map.steps.size());
+        const bool solved = lineHasPuzzle(line, puzzleKey(m.currentQuest(), i)) ||
+                            (drawn && map.steps[static_cast<size_t>(i - 1)].footprint);
+        const bool hinted = drawn && map.steps[static_cast<size_t>(i - 1)].hinted;
+        Spoken out{QAccessible::Button, tr("Puzzle %1, %2, %3")
+                                            .arg(i)
+                                            .arg(tr(kDifficulty[dot]))
+                                            .arg(hinted ? tr("solved with a hint") : solved ? tr("solved") : tr("not solved"))};
         out.chosen = i == keyChoice_;
         out.checkable = true;
         out.solved = solved;
@@ -273,9 +338,20 @@ Spoken MapView::spoken(QWidget* w) const
     }
     for (int i = 1; i <= static_cast<int>(footprints_.size()); ++i)
         if (w == footprint(i) && i <= static_cast<int>(map.footprints.size())) {
-            Spoken out{QAccessible::Button, tr("Puzzle %1, solved").arg(map.footprints[static_cast<size_t>(i - 1)])};
+            const int at = map.footprints[static_cast<size_t>(i - 1)];
+            const bool hinted = at >= 1 && at <= static_cast<int>(map.steps.size()) &&
+                                map.steps[static_cast<size_t>(at - 1)].hinted;
+            Spoken out{QAccessible::Button,
+                       hinted ? tr("Puzzle %1, solved with a hint").arg(at) : tr("Puzzle %1, solved").arg(at)};
             out.checkable = true;
             out.solved = true;
+            return out;
+        }
+    for (int i = 1; i <= static_cast<int>(hintMarks_.size()); ++i)
+        if (w && w == hintMark(i)) {
+            // The stone under it says so already.
+            Spoken out{QAccessible::Graphic, QString("Puzzle %1, solved with a hint").arg(i)};
+            out.decoration = true;
             return out;
         }
     return {};

@@ -27,6 +27,8 @@ public:
     bool choiceShown() const;
     Picture* step(int i) const;
     Picture* footprint(int index) const;
+    // The mark of a step (1..n) solved only with a hint; nullptr for the others.
+    Picture* hintMark(int step) const;
     Picture* goal() const { return goal_; }
     Picture* icon() const { return icon_; }
     QPixmap dot(int difficulty) const;
@@ -53,6 +55,8 @@ private:
     std::vector<Picture*> footprints_;
     mutable std::array<QPixmap, 4> dots_;
     QPixmap footprintLook_;
+    std::vector<Picture*> hintMarks_; // per step, nullptr where there is none
+    QPixmap hintMarkLook_;
     int built_ = -1;
     ChoiceRing* ring_ = nullptr;
     int keyChoice_ = 0;
