@@ -1026,6 +1026,14 @@ Bring that progress back here?</source>
         <source>Puzzle %1, solved</source>
         <translation>اللغز %1، محلول</translation>
     </message>
+    <message>
+        <source>solved with a hint</source>
+        <translation>محلول بتلميح</translation>
+    </message>
+    <message>
+        <source>Puzzle %1, solved with a hint</source>
+        <translation>اللغز %1، محلول بتلميح</translation>
+    </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>

@@ -974,6 +974,14 @@ Diesen Fortschritt hierher zurückholen?</translation>
         <source>Puzzle %1, solved</source>
         <translation>Rätsel %1, gelöst</translation>
     </message>
+    <message>
+        <source>solved with a hint</source>
+        <translation>mit Tipp gelöst</translation>
+    </message>
+    <message>
+        <source>Puzzle %1, solved with a hint</source>
+        <translation>Rätsel %1, mit Tipp gelöst</translation>
+    </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>

@@ -974,6 +974,14 @@ Bring that progress back here?</source>
         <source>Puzzle %1, solved</source>
         <translation>Puzle %1, resuelto</translation>
     </message>
+    <message>
+        <source>solved with a hint</source>
+        <translation>resuelto con una pista</translation>
+    </message>
+    <message>
+        <source>Puzzle %1, solved with a hint</source>
+        <translation>Puzle %1, resuelto con una pista</translation>
+    </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>

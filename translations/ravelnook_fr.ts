@@ -974,6 +974,14 @@ Rapatrier cette progression ici&#xa0;?</translation>
         <source>Puzzle %1, solved</source>
         <translation>Puzzle %1, résolu</translation>
     </message>
+    <message>
+        <source>solved with a hint</source>
+        <translation>résolu avec un indice</translation>
+    </message>
+    <message>
+        <source>Puzzle %1, solved with a hint</source>
+        <translation>Puzzle %1, résolu avec un indice</translation>
+    </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>

@@ -961,6 +961,14 @@ Bring that progress back here?</source>
         <source>Puzzle %1, solved</source>
         <translation>パズル %1、クリア済み</translation>
     </message>
+    <message>
+        <source>solved with a hint</source>
+        <translation>ヒントでクリア</translation>
+    </message>
+    <message>
+        <source>Puzzle %1, solved with a hint</source>
+        <translation>パズル %1、ヒントでクリア</translation>
+    </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>

@@ -974,6 +974,14 @@ Trazer esse progresso de volta para cá?</translation>
         <source>Puzzle %1, solved</source>
         <translation>Desafio %1, resolvido</translation>
     </message>
+    <message>
+        <source>solved with a hint</source>
+        <translation>resolvido com uma dica</translation>
+    </message>
+    <message>
+        <source>Puzzle %1, solved with a hint</source>
+        <translation>Desafio %1, resolvido com uma dica</translation>
+    </message>
 </context>
 <context>
     <name>ravel::MovesChart</name>
