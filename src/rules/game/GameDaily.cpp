@@ -3,6 +3,7 @@
 // other files.
 #include "rules/game/GameModel.h"
 
+#include "rules/game/ExplorerFileCache.h"
 #include "rules/game/GameBatch.h"
 #include "rules/common/TextFile.h"
 
@@ -38,22 +39,10 @@ void GameModel::loadDailyList()
 DailyCalendar& GameModel::calendarNow()
 {
     const std::string name = explorerNow();
-    auto it = calendars_.find(name);
-    if (it != calendars_.end())
-        return it->second;
-    DailyCalendar c;
-    if (!name.empty() && !services_.locations.playerDir.empty()) {
-        std::string why;
-        const std::string path = services_.locations.playerFile(dailyCalendarFileName(name));
-        c = DailyCalendar::load(path, &why);
-        if (!why.empty()) {
-            // Set aside, so the next solve does not write over what could not be read.
-            std::fprintf(stderr, "Ravelnook: the calendar of daily puzzles could not be read (%s); it is kept as %s.damaged\n",
-                         why.c_str(), path.c_str());
-            setAsideDamaged(path);
-        }
-    }
-    return calendars_.emplace(name, std::move(c)).first->second;
+    const bool kept = !name.empty() && !services_.locations.playerDir.empty();
+    return explorerFileOnce(calendars_, name,
+                            kept ? services_.locations.playerFile(dailyCalendarFileName(name)) : std::string(),
+                            "the calendar of daily puzzles");
 }
 
 const DailyCalendar& GameModel::dailyCalendar()

@@ -2,31 +2,17 @@
 // own beside the player file, saved in order with the player's other files.
 #include "rules/game/GameModel.h"
 
-#include "rules/common/TextFile.h"
-
-#include <cstdio>
+#include "rules/game/ExplorerFileCache.h"
 
 namespace ravel {
 
 HintedSolves& GameModel::hintedNow()
 {
     const std::string name = explorerNow();
-    auto it = hinted_.find(name);
-    if (it != hinted_.end())
-        return it->second;
-    HintedSolves h;
-    if (!name.empty() && !services_.locations.playerDir.empty()) {
-        std::string why;
-        const std::string path = services_.locations.playerFile(hintedSolvesFileName(name));
-        h = HintedSolves::load(path, &why);
-        if (!why.empty()) {
-            // Set aside, so the next solve does not write over what could not be read.
-            std::fprintf(stderr, "Ravelnook: the list of puzzles solved with a hint could not be read (%s); it is kept as %s.damaged\n",
-                         why.c_str(), path.c_str());
-            setAsideDamaged(path);
-        }
-    }
-    return hinted_.emplace(name, std::move(h)).first->second;
+    const bool kept = !name.empty() && !services_.locations.playerDir.empty();
+    return explorerFileOnce(hinted_, name,
+                            kept ? services_.locations.playerFile(hintedSolvesFileName(name)) : std::string(),
+                            "the list of puzzles solved with a hint");
 }
 
 const HintedSolves& GameModel::hintedSolves()
