@@ -10,6 +10,7 @@
 #   portable_game GAME: a portable copy of the built game and its content in $tmp, no player files,
 #               the help already dismissed
 #   game_window, game_width: the game's visible window under that server, and its width
+#   launch ARGS...: starts that copy with ARGS (pid in $game_pid) and waits for its window
 #   x_unreachable PID LOG: the program PID has ended without reaching its display (Qt says so in
 #               LOG before any of the game runs), so the test may start it again
 tmp=$(mktemp -d)
@@ -71,5 +72,21 @@ game_width() { local w; w=$(game_window); [ -n "$w" ] && xwininfo -id "$w" 2>/de
 x_server_state() {
   if kill -0 "${xvfb_pid:-0}" 2>/dev/null; then echo "the X server $DISPLAY still runs"
   else echo "the X server $DISPLAY has gone:"; tail -n 5 "$tmp/xvfb.log"; fi
+}
+# Starts the portable game with ARGS (its log in $tmp/game.log, its process in game_pid) and waits
+# for its window; a game the busy X server turned away before any of it ran is started again.
+launch() {
+  local try
+  for try in 1 2 3; do
+    "$tmp/ravelnook" "$@" >>"$tmp/game.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    until_true '[ -n "$(game_window)" ]' 300 && break
+    x_unreachable "$game_pid" "$tmp/game.log" || die "the game did not show its window"
+    wait "$game_pid" 2>/dev/null
+    echo "note: the game could not reach $DISPLAY (try $try); starting it again"
+  done
+  [ -n "$(game_window)" ] || die "the game did not show its window"
+  sleep 1
 }
 x_unreachable() { ! kill -0 "$1" 2>/dev/null && grep -q "could not connect to display" "$2" 2>/dev/null; }

@@ -20,20 +20,6 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 keys() { xdotool windowfocus --sync "$1" 2>/dev/null; shift; xdotool key --delay 120 "$@"; sleep 0.3; }
 # The verdict's line of the editor, as pixels: it changes when the words do.
 verdict() { import -window "$(editor)" -crop 320x22+8+352 +repage "$tmp/verdict.png" 2>/dev/null && md5sum <"$tmp/verdict.png"; }
-launch() {
-  local try
-  for try in 1 2 3; do
-    "$tmp/ravelnook" "$@" >>"$tmp/game.log" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    until_true '[ -n "$(game_window)" ]' 300 && break
-    x_unreachable "$game_pid" "$tmp/game.log" || die "the game did not show its window"
-    wait "$game_pid" 2>/dev/null
-    echo "note: the game could not reach $DISPLAY (try $try); starting it again"
-  done
-  [ -n "$(game_window)" ] || die "the game did not show its window"
-  sleep 1
-}
 # From the quest list: More Quests, My Puzzles' banner (quest 6, the third box of the second
 # page), Enter on the map's first unsolved step, and the Explorer slid to the exit in one move.
 play_mine() {

@@ -16,21 +16,6 @@ field() { local f; f=$(resume_file); [ -n "$f" ] && tr -d '\r' <"$f" | sed -n "s
 # Everything the file keeps but the clock and its check line.
 board() { local f; f=$(resume_file); [ -n "$f" ] && tr -d '\r' <"$f" | grep -v -e '^seconds=' -e '^check='; }
 keys() { xdotool windowfocus --sync "$(game_window)" 2>/dev/null; xdotool key --delay 150 "$@"; sleep 0.3; }
-launch() {
-  local try
-  for try in 1 2 3; do
-    "$tmp/ravelnook" "$@" >>"$tmp/game.log" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    until_true '[ -n "$(game_window)" ]' 300 && break
-    # A busy machine's X server can turn a new client away before any of the game runs.
-    x_unreachable "$game_pid" "$tmp/game.log" || die "the game did not show its window"
-    wait "$game_pid" 2>/dev/null
-    echo "note: the game could not reach $DISPLAY (try $try); starting it again"
-  done
-  [ -n "$(game_window)" ] || die "the game did not show its window"
-  sleep 1
-}
 # The start offers the puzzle left in play; Return takes the default, Yes.
 dialog() { xdotool search --onlyvisible --name "Welcome back" 2>/dev/null | head -n 1; }
 launch_and_continue() {

@@ -31,20 +31,6 @@ answer() { # presses the default button of the box that is up
 }
 keys() { xdotool windowfocus --sync "$(game_window)" 2>/dev/null; xdotool key --delay 150 "$@"; sleep 0.3; }
 games() { pgrep -c -f "^$tmp/ravelnook" 2>/dev/null || echo 0; }
-launch() {
-  local try
-  for try in 1 2 3; do
-    "$tmp/ravelnook" "$@" >>"$tmp/game.log" 2>&1 &
-    game_pid=$!
-    pids+=("$game_pid")
-    until_true '[ -n "$(game_window)" ]' 300 && break
-    x_unreachable "$game_pid" "$tmp/game.log" || die "the game did not show its window"
-    wait "$game_pid" 2>/dev/null
-    echo "note: the game could not reach $DISPLAY (try $try); starting it again"
-  done
-  [ -n "$(game_window)" ] || die "the game did not show its window"
-  sleep 1
-}
 # Plays the one-move puzzle on the board: the Explorer one cell right.
 win() {
   sleep 3 # the build-up
