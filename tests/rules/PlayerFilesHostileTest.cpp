@@ -7,6 +7,7 @@
 #include "rules/quests/PlayerData.h"
 #include "rules/quests/PlayerFileStore.h"
 #include "rules/quests/PlayerFiles.h"
+#include "rules/quests/ExplorerFiles.h"
 #include "rules/quests/PlayerFolders.h"
 
 #include "testing/FileBytes.h"
@@ -428,6 +429,41 @@ TEST_F(HostileFiles, ExplorersMoveBetweenFoldersWithoutLosingAny)
     put(at("home/player.dat"), std::string("\xFF\xFE", 2));
     EXPECT_FALSE(copyExplorers(at("portable"), at("home"), &why));
     EXPECT_NE(why.find("UTF-16"), std::string::npos) << why;
+}
+
+// The Explorers' own files and the player's puzzles travel with them: copied where missing, the
+// daily calendars joined, otherwise the newer copy kept, and a replaced puzzle pack kept aside.
+TEST_F(HostileFiles, ExplorersCarryTheirOwnFilesBetweenFolders)
+{
+    const auto own = [](const char* prefix, const char* who) { return explorerFileName(prefix, who); };
+    fs::create_directories(at("portable"));
+    fs::create_directories(at("home"));
+    put(at("portable/player.dat"), "None,\r\nAnna,Q1-1,\r\n");
+    put(at("portable/" + own("daily", "Anna")), "2026-12-01 30 60 0\r\n2026-12-02 40 90 1\r\n");
+    put(at("portable/" + own("hinted", "Anna")), "Q1-1\r\n");
+    put(at("portable/" + own("tally", "Anna")), "portable tally");
+    put(at("portable/mypuzzles.pyx"), "portable pack");
+    put(at("home/player.dat"), "None,\r\nAnna,\r\n");
+    put(at("home/" + own("daily", "Anna")), "2026-12-02 35 80 0\r\n2026-12-03 20 20 0\r\n");
+    put(at("home/" + own("tally", "Anna")), "newer home tally");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(at("portable/" + own("tally", "Anna")), old);
+
+    std::string why;
+    ASSERT_TRUE(copyExplorers(at("portable"), at("home"), &why)) << why;
+    EXPECT_EQ(slurp(at("home/" + own("daily", "Anna"))),
+              "2026-12-01 30 60 0\r\n2026-12-02 35 80 0\r\n2026-12-03 20 20 0\r\n");
+    EXPECT_EQ(slurp(at("home/" + own("hinted", "Anna"))), "Q1-1\r\n");
+    EXPECT_EQ(slurp(at("home/" + own("tally", "Anna"))), "newer home tally");
+    EXPECT_EQ(slurp(at("home/mypuzzles.pyx")), "portable pack");
+
+    // Played at home, then brought back: the newer pack wins and the older one is kept aside.
+    put(at("home/mypuzzles.pyx"), "home pack with one more puzzle");
+    fs::last_write_time(at("portable/mypuzzles.pyx"), old);
+    ASSERT_TRUE(copyExplorers(at("home"), at("portable"), &why)) << why;
+    EXPECT_EQ(slurp(at("portable/mypuzzles.pyx")), "home pack with one more puzzle");
+    EXPECT_EQ(slurp(at("portable/mypuzzles.pyx.older")), "portable pack");
+    EXPECT_EQ(slurp(at("portable/" + own("tally", "Anna"))), "newer home tally");
 }
 
 TEST_F(HostileFiles, AReadOnlyPortableFolderWithExplorersStaysInView)

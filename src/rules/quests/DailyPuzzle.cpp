@@ -220,7 +220,17 @@ DailyCalendar DailyCalendar::load(const std::string& path, std::string* why)
 
 void DailyCalendar::recordSolve(const CivilDate& date, const DailyResult& r)
 {
-    const int64_t day = daysFromCivil(date);
+    keepBetter(daysFromCivil(date), r);
+}
+
+void DailyCalendar::merge(const DailyCalendar& other)
+{
+    for (const auto& [day, r] : other.days_)
+        keepBetter(day, r);
+}
+
+void DailyCalendar::keepBetter(int64_t day, const DailyResult& r)
+{
     auto it = days_.find(day);
     if (it == days_.end()) {
         days_.emplace(day, r);

@@ -86,6 +86,8 @@ public:
 
     // Keeps the better result for the day: unhinted over hinted, then fewer moves, then less time.
     void recordSolve(const CivilDate& date, const DailyResult& r);
+    // Every day of the other calendar, each keeping the better result.
+    void merge(const DailyCalendar& other);
     std::optional<DailyResult> result(const CivilDate& date) const;
     bool solved(const CivilDate& date) const { return result(date).has_value(); }
     // Days of the month (index 0 = day 1) that are solved.
@@ -95,6 +97,7 @@ public:
     size_t size() const { return days_.size(); }
 
 private:
+    void keepBetter(int64_t day, const DailyResult& r);
     std::map<int64_t, DailyResult> days_; // by daysFromCivil
 };
 

@@ -3,6 +3,10 @@
 #include "rules/common/FileBytes.h"
 #include "rules/common/TextFile.h"
 #include "rules/common/TextLines.h"
+#include "rules/packs/PeResources.h"
+#include "rules/quests/DailyPuzzle.h"
+#include "rules/quests/ExplorerFiles.h"
+#include "rules/quests/MyPuzzles.h"
 #include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
 #include "rules/quests/PlayerFileStore.h"
@@ -47,6 +51,58 @@ int currentIndex(const std::string& folder)
     return bytes ? parseCurrentExplorer(*bytes).value_or(0) : 0;
 }
 
+bool newer(const std::string& a, const std::string& b)
+{
+    std::error_code ea, eb;
+    const auto ta = std::filesystem::last_write_time(a, ea);
+    const auto tb = std::filesystem::last_write_time(b, eb);
+    return !ea && (eb || ta > tb);
+}
+
+// One file of the Explorers' own (the calendar, hinted solves, statistics, a saved puzzle) or the
+// player's puzzles, laid beside the player file in `to`. What `to` lacks is copied; where both
+// differ, the calendars are joined (a day keeps its better result) and otherwise the newer file
+// wins, since one folder's copy started as the other's. The player's own puzzles are never
+// replaced outright: the older pack is kept beside, as ".older".
+bool carryFile(const std::string& from, const std::string& to, const std::string& name, std::size_t maxBytes,
+               std::string* why)
+{
+    const std::string src = from + "/" + name, dst = to + "/" + name;
+    if (!fileExists(src))
+        return true;
+    const auto bytes = readFileBytes(src, maxBytes);
+    if (!bytes) {
+        if (why)
+            *why = src + ": it cannot be read";
+        return false;
+    }
+    std::string out = *bytes;
+    if (fileExists(dst)) {
+        const auto there = readFileBytes(dst, maxBytes);
+        if (there && *there == *bytes)
+            return true;
+        if (name.rfind("daily-", 0) == 0 && there) {
+            DailyCalendar joined = DailyCalendar::parse(*there);
+            joined.merge(DailyCalendar::parse(*bytes));
+            out = joined.format();
+        } else if (!newer(src, dst)) {
+            return true;
+        } else if (name == kMyPuzzlesFile) {
+            std::error_code ec;
+            std::filesystem::rename(dst, dst + ".older", ec);
+            if (ec) {
+                if (why)
+                    *why = dst + ": it could not be kept aside (" + ec.message() + ")";
+                return false;
+            }
+        }
+    }
+    const SafeWrite w = writeFileThrough(dst, out);
+    if (!w.ok && why)
+        *why = dst + ": " + w.why;
+    return w.ok;
+}
+
 } // namespace
 
 bool copyExplorers(const std::string& from, const std::string& to, std::string* why)
@@ -81,6 +137,16 @@ bool copyExplorers(const std::string& from, const std::string& to, std::string* 
         if (now > 0 && !write(to + "/curpl.dat", std::to_string(now) + "\r\n"))
             return false;
     }
+    for (const std::string& line : *source) {
+        const std::string name = explorerName(line);
+        if (name.empty())
+            continue;
+        for (const char* prefix : {"daily", "hinted", "tally", "resume"})
+            if (!carryFile(from, to, explorerFileName(prefix, name), 4u << 20, why))
+                return false;
+    }
+    if (!carryFile(from, to, kMyPuzzlesFile, pe::kMaxModuleBytes, why))
+        return false;
     if (!fileExists(to + "/help.dat"))
         if (auto settings = readFileBytes(from + "/help.dat", 4096); settings && !write(to + "/help.dat", *settings))
             return false;

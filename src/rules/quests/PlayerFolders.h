@@ -7,8 +7,9 @@
 namespace ravel {
 
 // Lays the Explorers of `from` into `to` (see mergePlayerLines): player.dat merged, the current
-// Explorer kept by name, help.dat copied when `to` has none. `to` is made when missing. Nothing in
-// `from` changes. False with why when a file could not be read or written.
+// Explorer kept by name, help.dat copied when `to` has none, each Explorer's own files (calendar,
+// hinted solves, statistics, saved puzzle) and the player's puzzle pack carried along. `to` is made
+// when missing. Nothing in `from` changes. False with why when a file could not be read or written.
 bool copyExplorers(const std::string& from, const std::string& to, std::string* why);
 
 // `home` took the Explorers of the portable folder `portable` because it could not be written:
