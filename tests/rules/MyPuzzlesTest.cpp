@@ -554,3 +554,43 @@ TEST_F(GameMyPuzzlesTest, AFullDiskUnderAReorderLosesNothing)
     EXPECT_NE(read("player.dat").find("Anna,Q2-2,"), std::string::npos) << read("player.dat");
     EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
 }
+
+// The map's mark of a puzzle solved only with a hint moves with its puzzle, for every Explorer.
+TEST_F(GameMyPuzzlesTest, HintMarksFollowTheirPuzzles)
+{
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    for (int board : {2, 3, 4})
+        ASSERT_EQ(game->addMyPuzzle(onBoard(board), ""), MyPuzzles::Refusal::None);
+    game->openQuest(2);
+    for (int p : {1, 2}) {
+        game->step_Click(p);
+        advance(10000);
+        if (p == 1) {
+            prompts.answers = {true};
+            game->ShowHint();
+            ASSERT_TRUE(game->session().hintUsed());
+        }
+        move(H, 1, 1);
+        ASSERT_TRUE(game->board().winShown);
+        game->winimage_Click();
+    }
+    const auto marks = [this] {
+        std::string out;
+        for (const MapStep& s : game->map().steps)
+            out += !s.footprint ? '.' : s.hinted ? 'h' : 'o';
+        return out;
+    };
+    ASSERT_EQ(marks(), "ho.");
+    ASSERT_EQ(game->moveMyPuzzle(1, 3), MyPuzzles::Refusal::None);
+    EXPECT_EQ(marks(), "o.h");
+    ASSERT_EQ(game->deleteMyPuzzle(1), MyPuzzles::Refusal::None);
+    EXPECT_EQ(marks(), ".h");
+    game->explorers().waitForSaves();
+    start();
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    game->openQuest(2);
+    EXPECT_EQ(marks(), ".h");
+}

@@ -2,9 +2,12 @@
 // every Explorer's records.
 #include "rules/game/GameModel.h"
 
+#include "rules/game/ExplorerFileCache.h"
 #include "rules/game/GameBatch.h"
 
+#include "rules/common/GeneralFunctions.h"
 #include "rules/common/TextFile.h"
+#include "rules/common/TextLines.h"
 #include "rules/packs/QuestPackLayout.h"
 #include "rules/quests/MyPuzzlesJournal.h"
 #include "rules/quests/PlayerChanges.h"
@@ -46,13 +49,39 @@ bool movesAnything(const PuzzleRenumbering& map)
     return false;
 }
 
+// Every Explorer's marks of puzzles solved with a hint follow the renumbered puzzles, as their
+// records do; each file is read once and kept in the game's cache.
+void renumberHintedMarks(std::map<std::string, HintedSolves>& cache, ExplorerBook& explorers,
+                         const DataLocations& at, int quest, const PuzzleRenumbering& renumbering)
+{
+    if (at.playerDir.empty())
+        return;
+    const std::vector<std::string> names = explorers.names();
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        HintedSolves& h = explorerFileOnce(cache, names[i], at.playerFile(hintedSolvesFileName(names[i])),
+                                           "the list of puzzles solved with a hint");
+        // The marks as the entries of a player line, so they move by the same rule as records.
+        std::string line = ",";
+        for (const std::string& mark : splitTextLines(h.format()))
+            line += mark + ",";
+        if (!renumberEntries(line, quest, renumbering))
+            continue;
+        std::string text;
+        for (const std::string& mark : split(line.substr(1), ","))
+            if (!mark.empty())
+                text += mark + "\r\n";
+        h = HintedSolves::parse(text);
+        explorers.saveFile(hintedSolvesFileName(names[i]), h.format(), "your puzzles solved with a hint");
+    }
+}
+
 } // namespace
 
 MyPuzzles::Refusal GameModel::noteMyPuzzlesChange(const std::vector<std::uint8_t>* bytes, const PuzzleRenumbering& map,
                                     std::string* why)
 {
     const DataLocations& at = services_.locations;
-    if (at.readOnly)
+    if (at.readOnly || at.playerDir.empty())
         return MyPuzzles::Refusal::None;
     // An earlier change's note is settled first: any new pack would make it look never done, and
     // a second move laid over the first would move entries twice.
@@ -94,13 +123,14 @@ MyPuzzles::Refusal GameModel::noteMyPuzzlesChange(const std::vector<std::uint8_t
 void GameModel::finishMyPuzzlesChange()
 {
     const DataLocations& at = services_.locations;
-    if (at.readOnly)
+    if (at.readOnly || at.playerDir.empty())
         return;
     const MyPuzzlesSettle s = settleMyPuzzlesChange(at.playerDir, at.myPuzzlesPath());
     if (s.step != MyPuzzlesSettle::Step::Renumber)
         return;
     // The pack was written, player.dat not: its entries follow now, and the note goes once saved.
     explorers_->renumberPuzzles(s.quest, s.renumbering);
+    renumberHintedMarks(hinted_, *explorers_, at, s.quest, s.renumbering);
     explorers_->runInOrder([dir = at.playerDir, pack = at.myPuzzlesPath()] { settleMyPuzzlesChange(dir, pack); });
 }
 
@@ -109,7 +139,7 @@ MyPuzzles::Refusal GameModel::afterMyPuzzles(MyPuzzles::Refusal r, const PuzzleR
     if (r != MyPuzzles::Refusal::None) {
         // A note written before a pack that then failed to write is dropped: nothing changed.
         const DataLocations& at = services_.locations;
-        if (!at.readOnly && fileExists(at.playerFile(kMyPuzzlesJournalFile)))
+        if (!at.readOnly && !at.playerDir.empty() && fileExists(at.playerFile(kMyPuzzlesJournalFile)))
             settleMyPuzzlesChange(at.playerDir, at.myPuzzlesPath());
         return r;
     }
@@ -120,9 +150,10 @@ MyPuzzles::Refusal GameModel::afterMyPuzzles(MyPuzzles::Refusal r, const PuzzleR
     if (movesAnything(renumbering)) {
         writePoint("pack");
         explorers_->renumberPuzzles(quest, renumbering);
+        renumberHintedMarks(hinted_, *explorers_, services_.locations, quest, renumbering);
         writePoint("player.dat");
         const DataLocations& at = services_.locations;
-        if (!at.readOnly)
+        if (!at.readOnly && !at.playerDir.empty())
             explorers_->runInOrder(
                 [dir = at.playerDir, pack = at.myPuzzlesPath()] { settleMyPuzzlesChange(dir, pack); });
         writePoint("settled");
