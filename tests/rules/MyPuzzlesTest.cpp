@@ -294,6 +294,8 @@ protected:
         writeQuestPack(data(packs::questPackCountName(1)), {"1,1,17,20-15"});
         start();
     }
+    // The pack is larger than read() reads.
+    std::string packBytes() const { return readFileBytes(data(kMyPuzzlesFile), 64u << 20).value_or("<none>"); }
     // Solves puzzle p of quest q in one keyboard move.
     void solve(int q, int p)
     {
@@ -512,7 +514,7 @@ TEST_F(GameMyPuzzlesTest, APastedPuzzlePlayedWithoutKeepingItLeavesNoRecord)
     EXPECT_TRUE(game->panels().questList);
     game->explorers().waitForSaves();
     EXPECT_EQ(read("player.dat"), before);
-    EXPECT_EQ(read(kMyPuzzlesFile), "<none>");
+    EXPECT_FALSE(fs::exists(data(kMyPuzzlesFile)));
 
     // Kept later, or another puzzle made: neither finds a record it did not earn.
     ASSERT_EQ(game->addMyPuzzle(onBoard(7), ""), MyPuzzles::Refusal::None);
@@ -535,7 +537,7 @@ TEST_F(GameMyPuzzlesTest, AFullDiskUnderAReorderLosesNothing)
     ASSERT_EQ(game->addMyPuzzle(onBoard(3), ""), MyPuzzles::Refusal::None);
     solve(2, 1);
     game->explorers().waitForSaves();
-    const std::string pack = read(kMyPuzzlesFile);
+    const std::string pack = packBytes();
     const std::string player = read("player.dat");
     // Room for the small note but not for the pack, then for neither.
     for (rlim_t room : {rlim_t(pack.size() / 2), rlim_t(0)}) {
@@ -544,7 +546,7 @@ TEST_F(GameMyPuzzlesTest, AFullDiskUnderAReorderLosesNothing)
             FileSizeLimit full(room);
             EXPECT_EQ(game->moveMyPuzzle(2, 1), MyPuzzles::Refusal::WriteFailed);
         }
-        EXPECT_EQ(read(kMyPuzzlesFile), pack);
+        EXPECT_EQ(packBytes(), pack);
         EXPECT_EQ(read("player.dat"), player);
         EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
         EXPECT_TRUE(lineHasPuzzle(game->explorers().currentLine(), "Q2-1"));
@@ -593,4 +595,53 @@ TEST_F(GameMyPuzzlesTest, HintMarksFollowTheirPuzzles)
     game->ButHelpPlay_Click();
     game->openQuest(2);
     EXPECT_EQ(marks(), ".h");
+}
+
+// A note that does not read, or that names a pack other than the one on disk, changes nothing and
+// goes at the next start; one that reads and names the pack on disk moves the records once.
+TEST_F(GameMyPuzzlesTest, ANoteOfAChangeIsReadByContent)
+{
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    ASSERT_EQ(game->addMyPuzzle(onBoard(2), ""), MyPuzzles::Refusal::None);
+    ASSERT_EQ(game->addMyPuzzle(onBoard(3), ""), MyPuzzles::Refusal::None);
+    solve(2, 1);
+    game->explorers().waitForSaves();
+    const std::string player = read("player.dat");
+    const std::string pack = packBytes();
+    const auto lines = playerLinesFromFile(decodeTextLines(player));
+    MyPuzzlesChange swap{2, packBytesHash(pack), {2, 1}, questEntriesHash(lines, 2), 0};
+    auto swapped = lines;
+    for (std::string& l : swapped)
+        renumberEntries(l, 2, swap.renumbering);
+    swap.after = questEntriesHash(swapped, 2);
+    MyPuzzlesChange otherPack = swap;
+    otherPack.pack = *swap.pack + 1;
+    const std::string good = formatMyPuzzlesChange(swap);
+    const struct {
+        const char* what;
+        std::string note;
+        bool moves;
+    } cases[] = {
+        {"not a note", "hello", false},
+        {"cut short", good.substr(0, good.size() / 2), false},
+        {"a bad renumbering", std::string(good).replace(good.find("renumber 2 1"), 12, "renumber 2 x"), false},
+        {"another pack", formatMyPuzzlesChange(otherPack), false},
+        {"this pack", good, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFileSafely(data("player.dat"), player));
+        ASSERT_TRUE(writeFileSafely(data(kMyPuzzlesJournalFile), c.note));
+        start();
+        game->explorers().waitForSaves();
+        EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
+        EXPECT_EQ(packBytes(), pack);
+        EXPECT_EQ(lineHasPuzzle(game->explorers().currentLine(), "Q2-2"), c.moves);
+        EXPECT_NE(lineHasPuzzle(game->explorers().currentLine(), "Q2-1"), c.moves);
+        // Read once: a second start finds nothing to do.
+        start();
+        EXPECT_EQ(lineHasPuzzle(game->explorers().currentLine(), "Q2-2"), c.moves);
+    }
 }

@@ -10,6 +10,7 @@
 #include "ui/quests/MapView.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -149,7 +150,7 @@ TEST_F(GameTest, APastedCodeIsPlayedWithoutKeepingItOrAddedWhereEveryViewShowsIt
     clipText(QString::fromStdString(codeOf("2,1,17,20-15")));
     dialogs.choices = {0};
     pressPaste(*form);
-    EXPECT_EQ(readData(kMyPuzzlesFile), "<none>");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(data(kMyPuzzlesFile))));
     EXPECT_TRUE(game().playingPasted());
     finishBuildUp();
     EXPECT_TRUE(game().panels().board);
