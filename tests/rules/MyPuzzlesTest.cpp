@@ -645,3 +645,48 @@ TEST_F(GameMyPuzzlesTest, ANoteOfAChangeIsReadByContent)
         EXPECT_EQ(lineHasPuzzle(game->explorers().currentLine(), "Q2-2"), c.moves);
     }
 }
+
+// The disk fills between the pack and player.dat: the player is told, the next change that would
+// move records again is refused (nothing changes), and once there is room it goes through with
+// every record on its own puzzle.
+TEST_F(GameMyPuzzlesTest, RecordsNotYetSavedAreNeverMovedTwice)
+{
+    std::unique_ptr<FileSizeLimit> full;
+    bool armed = false;
+    writePoint = [&](std::string_view at) {
+        if (armed && at == "pack")
+            full = std::make_unique<FileSizeLimit>(0);
+    };
+    start();
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    for (int board : {2, 3, 4})
+        ASSERT_EQ(game->addMyPuzzle(onBoard(board), ""), MyPuzzles::Refusal::None);
+    solve(2, 1);
+    game->explorers().waitForSaves();
+
+    armed = true;
+    ASSERT_EQ(game->moveMyPuzzle(1, 3), MyPuzzles::Refusal::None);
+    armed = false;
+    game->explorers().waitForSaves();
+    game->takeSaveOutcomes();
+    EXPECT_FALSE(prompts.told.empty());
+    EXPECT_TRUE(fs::exists(data(kMyPuzzlesJournalFile)));
+    const std::string pack = packBytes();
+    EXPECT_EQ(game->moveMyPuzzle(3, 1), MyPuzzles::Refusal::RecordsUnsaved);
+    EXPECT_EQ(packBytes(), pack);
+
+    full.reset();
+    ASSERT_EQ(game->moveMyPuzzle(3, 2), MyPuzzles::Refusal::None);
+    game->explorers().waitForSaves();
+    EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
+    start();
+    const auto& mine = game->myPuzzles().puzzles();
+    ASSERT_EQ(mine.size(), 3u);
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lineHasPuzzle(game->explorers().currentLine(), puzzleKey(2, static_cast<int>(i) + 1)),
+                  mine[i].record.boardNumber == 2);
+    }
+}
