@@ -1,5 +1,5 @@
 // Fuzzes the readers of the game's own text files and of puzzle records: the player file,
-// the current-Explorer file, the settings file, a quest's puzzle list.
+// the current-Explorer file, the settings file, a quest's puzzle list, the note of a My Puzzles change.
 #include "rules/common/GeneralFunctions.h"
 #include "rules/common/TextLines.h"
 #include "rules/game/ResumePoint.h"
@@ -7,6 +7,7 @@
 #include "rules/puzzle/PuzzleSession.h"
 #include "rules/puzzle/Solver.h"
 #include "rules/quests/ExplorerNames.h"
+#include "rules/quests/MyPuzzlesJournal.h"
 #include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
 #include "rules/quests/QuestMap.h"
@@ -88,5 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The resume argument of a restart at another window size.
     (void)parseResumePoint(text);
+
+    // The note of a My Puzzles change: what reads is written back the same.
+    if (const auto change = parseMyPuzzlesChange(bytes)) {
+        const auto again = parseMyPuzzlesChange(formatMyPuzzlesChange(*change));
+        if (!again || again->quest != change->quest || again->pack != change->pack ||
+            again->renumbering != change->renumbering || again->before != change->before || again->after != change->after)
+            std::abort();
+    }
+    (void)questEntriesHash(lines, 1);
     return 0;
 }

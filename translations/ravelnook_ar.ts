@@ -1207,6 +1207,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>The board is puzzle %1 of My Puzzles.</source>
         <translation>اللوحة هي اللغز %1 في «ألغازي».</translation>
     </message>
+    <message>
+        <source>My Puzzles was left as it is: the records of your last change to it could not be saved yet (%1). Make room on the disk, then try again.</source>
+        <translation>بقيت «ألغازي» كما هي: تعذّر حتى الآن حفظ الأرقام القياسية لآخر تغيير أجريته عليها (%1). وفّر مساحة على القرص، ثم حاول مجددًا.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>

@@ -1151,6 +1151,10 @@ Die beschädigte Datei beiseitelegen, wo sie unverändert aufbewahrt wird, und �
         <source>The board is puzzle %1 of My Puzzles.</source>
         <translation>Das Brett ist Rätsel %1 aus „Meine Rätsel“.</translation>
     </message>
+    <message>
+        <source>My Puzzles was left as it is: the records of your last change to it could not be saved yet (%1). Make room on the disk, then try again.</source>
+        <translation>„Meine Rätsel“ bleibt unverändert: Die Rekorde deiner letzten Änderung daran konnten noch nicht gespeichert werden (%1). Schaffe Platz auf dem Datenträger und versuche es dann noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>

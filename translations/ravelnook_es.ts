@@ -1151,6 +1151,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>The board is puzzle %1 of My Puzzles.</source>
         <translation>El tablero es el puzle %1 de Mis puzles.</translation>
     </message>
+    <message>
+        <source>My Puzzles was left as it is: the records of your last change to it could not be saved yet (%1). Make room on the disk, then try again.</source>
+        <translation>Mis puzles se ha quedado como estaba: los récords de tu último cambio aún no se han podido guardar (%1). Libera espacio en el disco y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>

@@ -1151,6 +1151,10 @@ Mettre de côté le fichier endommagé, où il sera conservé tel quel, et recom
         <source>The board is puzzle %1 of My Puzzles.</source>
         <translation>Le plateau est le puzzle %1 de Mes puzzles.</translation>
     </message>
+    <message>
+        <source>My Puzzles was left as it is: the records of your last change to it could not be saved yet (%1). Make room on the disk, then try again.</source>
+        <translation>Mes puzzles n’a pas été modifié&#xa0;: les records de votre dernière modification n’ont pas encore pu être enregistrés (%1). Libérez de la place sur le disque, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>

@@ -1137,6 +1137,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>The board is puzzle %1 of My Puzzles.</source>
         <translation>この盤面はマイパズルのパズル %1 です。</translation>
     </message>
+    <message>
+        <source>My Puzzles was left as it is: the records of your last change to it could not be saved yet (%1). Make room on the disk, then try again.</source>
+        <translation>マイパズルは元のままです。前回の変更による記録をまだ保存できていません（%1）。ディスクの空きを作ってから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>

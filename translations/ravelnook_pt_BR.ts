@@ -1151,6 +1151,10 @@ Deixar de lado o arquivo danificado, onde ele fica guardado como está, e começ
         <source>The board is puzzle %1 of My Puzzles.</source>
         <translation>O tabuleiro é o desafio %1 de Meus desafios.</translation>
     </message>
+    <message>
+        <source>My Puzzles was left as it is: the records of your last change to it could not be saved yet (%1). Make room on the disk, then try again.</source>
+        <translation>Meus desafios continua como estava: os recordes da sua última alteração ainda não puderam ser salvos (%1). Libere espaço no disco e tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>ravel::PlaqueView</name>

@@ -10,8 +10,10 @@
 #include "testing/TempDir.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ravel::testing {
@@ -39,6 +41,7 @@ public:
         s.time = &time;
         s.today = [this] { return today; };
         s.untilNextDay = [this] { return untilNextDay; };
+        s.writePoint = writePoint;
         game = std::make_unique<GameModel>(std::move(s));
         game->observe([this](Changes c) { told.push_back(c); });
         game->Form_Load();
@@ -74,6 +77,7 @@ public:
     ManualTime time;
     CivilDate today{2026, 1, 7}; // the player's date, for the daily puzzle
     long long untilNextDay = 3600000; // milliseconds the game is told its next day is away
+    std::function<void(std::string_view)> writePoint; // given to the next start
     std::unique_ptr<GameModel> game;
     std::vector<Changes> told;
 };

@@ -59,8 +59,9 @@ check "it is played to the win and its record kept" "until_true 'grep -q \"Q$min
 
 # ---- with the keyboard alone: the win left with Enter, Escape back to the quest list, Main >
 # Make a Puzzle..., the Explorer at the cursor's third row, the exit chosen in the palette and
-# placed at the end of the row, saved with Alt+S, the editor closed with Escape. The quest list's
-# banners are clicked: this part is about the editor.
+# placed at the end of the row, saved with Alt+S, the editor closed with Escape; then on the quest
+# list the arrows choose My Puzzles' banner, Enter opens its map and the first unsolved step, the
+# new puzzle, and the win is left with Enter to the map, where the step's record shows.
 w=$(game_window)
 keys "$w" Return
 keys "$w" Escape
@@ -78,14 +79,18 @@ check "the keyboard's puzzle is saved as the second" \
   'until_true "[ \"\$(strings -el \"$tmp/data/mypuzzles.pyx\" | grep -c \"20-12;\")\" -ge 1 ]"'
 keys "$e" Escape
 check "the editor closes" 'until_true "[ -z \"\$(editor)\" ]"'
-# The list is still on its second page: My Puzzles is the third box; Enter opens the first
-# unsolved step, the new puzzle.
+# The list is still on its second page: My Puzzles is the third box, the last the arrows reach
+# going back.
 w=$(game_window)
-click "$w" 192 417
+keys "$w" Up Return
 sleep 1
 keys "$w" Return
 sleep 3
 keys "$w" space Right Right Right Right space
 check "it is played to the win and its record kept" "until_true 'grep -q \"Q$mine-2;\" \"$tmp/data/player.dat\"'"
+keys "$w" Return
+sleep 1
+import -window "$w" "$tmp/keyboard-map.png" 2>/dev/null
+check "the win is left to the quest's map" '[ -s "$tmp/keyboard-map.png" ]'
 
 finish

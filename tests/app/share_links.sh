@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Share codes on the real program under an X server: a code given at the start opens in the new
 # game; a link opened while the game runs reaches that game through its single-instance channel,
-# with no second window; a bad link is refused with a message and changes nothing. The puzzles are
-# played to the win with the keyboard and keep their records as a quest of My Puzzles.
+# with no second window; a bad link is refused with a message and changes nothing. A code is
+# played without keeping it (no record, My Puzzles untouched) or added to My Puzzles, where it is
+# played from the quest list and keeps its record. All with the keyboard.
 set -uo pipefail
 game=$1
 for tool in Xvfb xdotool xwininfo; do
@@ -37,23 +38,57 @@ win() {
   keys space Right space
 }
 
-# A code at the start: the game asks, Play (the default) adds it to My Puzzles and starts it.
+# Plays puzzle 1 of My Puzzles from the quest list with the keyboard: its banner is the third box
+# of the list's second page; Enter on the map opens its first unsolved step.
+play_mine() {
+  keys Next Up Return
+  sleep 1
+  keys Return
+  win
+}
+# Tab to the question's second button, Add to My Puzzles, and press it.
+add_it() {
+  local w
+  w=$(xdotool search --onlyvisible --name '^Ravelnook$' 2>/dev/null | grep -v "^$(game_window)$" | head -n 1)
+  [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null
+  xdotool key --delay 150 Tab space
+  until_true '! box_up' || die "the box stayed open"
+}
+
+# A code at the start: the game asks; Play (the default) plays it without keeping it.
 launch "ravelnook:$first_code"
 check "the start's code asks what to do" 'until_true box_up'
 answer
-check "the puzzle went into My Puzzles" 'until_true "[ -s \"$pack\" ]"'
 win
-check "its win is recorded as puzzle 1 of quest $mine" "until_true 'grep -q \"Q$mine-1;\" \"$tmp/data/player.dat\"'"
+keys Return # from the win back to the quest list
+sleep 1
+check "a puzzle played without keeping it is not in My Puzzles" '[ ! -e "$pack" ]'
+check "and leaves no record" "! grep -q \"Q$mine-\" \"$tmp/data/player.dat\""
 
-# A link while the game runs: the second copy hands it over and exits; the first asks.
+# A link while the game runs: the second copy hands it over and exits; the first asks, and the
+# puzzle is added to My Puzzles, then played from the quest list and recorded there.
 timeout 10 "$tmp/ravelnook" "ravelnook:$second_code" >"$tmp/second.log" 2>&1
 rc=$?
 check "the second copy exits at once with 0 (got $rc)" '[ "$rc" -eq 0 ]'
 check "the running game asks about the link" 'until_true box_up'
 check "with no second game" '[ "$(games)" -eq 1 ]'
+add_it
+check "the linked puzzle went into My Puzzles" 'until_true "[ -s \"$pack\" ]"'
+play_mine
+check "it is played and recorded as puzzle 1 of quest $mine" "until_true 'grep -q \"Q$mine-1;\" \"$tmp/data/player.dat\"'"
+
+# The first code again, now played without keeping it from the running game: My Puzzles and the
+# records stay as they were.
+kept=$(md5sum <"$pack")
+keys Return # the win, to the map
+timeout 10 "$tmp/ravelnook" "ravelnook:$first_code" >>"$tmp/second.log" 2>&1
+check "the running game asks about the second link" 'until_true box_up'
 answer
 win
-check "the linked puzzle is played and recorded as puzzle 2" "until_true 'grep -q \"Q$mine-2;\" \"$tmp/data/player.dat\"'"
+keys Return
+sleep 1
+check "played without keeping it, My Puzzles is unchanged" '[ "$(md5sum <"$pack")" = "$kept" ]'
+check "and no record is added" "! grep -q \"Q$mine-2\" \"$tmp/data/player.dat\""
 
 # A bad link: a message, and My Puzzles as it was.
 before=$(md5sum <"$pack")

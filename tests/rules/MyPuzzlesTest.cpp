@@ -1,6 +1,7 @@
 // My Puzzles: the player's own quest pack, its changes, what they do to the Explorers' records,
 // and the pack's hostile cases (a damaged file, a full disk, a kill during a save).
 #include "rules/quests/MyPuzzles.h"
+#include "rules/quests/MyPuzzlesJournal.h"
 
 #include "rules/common/TextFile.h"
 #include "rules/common/TextLines.h"
@@ -16,6 +17,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -292,6 +294,8 @@ protected:
         writeQuestPack(data(packs::questPackCountName(1)), {"1,1,17,20-15"});
         start();
     }
+    // The pack is larger than read() reads.
+    std::string packBytes() const { return readFileBytes(data(kMyPuzzlesFile), 64u << 20).value_or("<none>"); }
     // Solves puzzle p of quest q in one keyboard move.
     void solve(int q, int p)
     {
@@ -344,4 +348,345 @@ TEST_F(GameMyPuzzlesTest, SavedPuzzlesArePlayedAsAQuestAndTheirRecordsFollowThem
     EXPECT_EQ(game->questList().count, 1);
     EXPECT_FALSE(game->questBoxShown(2));
     EXPECT_TRUE(prompts.told.empty());
+}
+
+// A change that moves records writes the pack, then player.dat. Wherever a kill falls, the next
+// start shows every record on the puzzle it was won on (an edited puzzle has none).
+TEST_F(GameMyPuzzlesTest, AKillAtAnyPointOfAChangeLeavesEveryRecordOnItsOwnPuzzle)
+{
+    using Change = std::function<MyPuzzles::Refusal(GameModel&)>;
+    const struct {
+        const char* what;
+        Change change;
+    } changes[] = {
+        {"last to first", [](GameModel& g) { return g.moveMyPuzzle(3, 1); }},
+        {"first deleted", [](GameModel& g) { return g.deleteMyPuzzle(1); }},
+        {"the first edited again", [](GameModel& g) { return g.replaceMyPuzzle(1, onBoard(9)); }},
+    };
+    const char* points[] = {"note", "pack", "player.dat", "settled", "nowhere"};
+    struct Kept {
+        PuzzleBest best;
+        bool solved = false;
+    };
+    // What each board carries as the game shows it now.
+    const auto keptByBoard = [this] {
+        std::map<int, Kept> out;
+        const auto& mine = game->myPuzzles().puzzles();
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            const int n = static_cast<int>(i) + 1;
+            out[mine[i].record.boardNumber] = {bestRecordFor(game->explorers().recordsLine(), 2, n),
+                                               lineHasPuzzle(game->explorers().currentLine(), puzzleKey(2, n))};
+        }
+        return out;
+    };
+    for (const auto& c : changes)
+        for (const char* point : points) {
+            SCOPED_TRACE(std::string(c.what) + ", killed after " + point);
+            fs::remove_all(dir.path() + "/data");
+            fs::create_directories(dir.path() + "/data");
+            writeQuestPack(data(packs::questPackCountName(1)), {"1,1,17,20-15"});
+            writePoint = nullptr;
+            start();
+            ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+            game->ButStartGame_Click();
+            game->ButHelpPlay_Click();
+            for (int board : {2, 3, 4})
+                ASSERT_EQ(game->addMyPuzzle(onBoard(board), ""), MyPuzzles::Refusal::None);
+            // Boards 2 and 4 solved in different numbers of moves; board 3 never.
+            for (int p : {1, 3}) {
+                game->ShowQuestList();
+                game->openQuest(2);
+                game->step_Click(p);
+                advance(10000);
+                if (p == 3) {
+                    move(H, 1, -1);
+                    move(H, 1, 2);
+                } else {
+                    move(H, 1, 1);
+                }
+                ASSERT_TRUE(game->board().winShown);
+                game->winimage_Click();
+            }
+            game->explorers().waitForSaves();
+            std::map<int, Kept> before = keptByBoard();
+            ASSERT_TRUE(before[2].solved && before[4].solved && !before[3].solved);
+            ASSERT_NE(before[2].best, before[4].best);
+
+            const pid_t child = ::fork();
+            if (child == 0) {
+                writePoint = [point](std::string_view at) {
+                    if (at == point)
+                        ::kill(::getpid(), SIGKILL);
+                };
+                start();
+                c.change(*game);
+                game->explorers().waitForSaves();
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            start();
+            game->explorers().waitForSaves();
+            const std::map<int, Kept> after = keptByBoard();
+            ASSERT_FALSE(after.empty());
+            for (const auto& [board, kept] : after) {
+                SCOPED_TRACE(board);
+                const Kept expected = board == 9 ? Kept{} : before[board];
+                EXPECT_EQ(kept.best, expected.best);
+                EXPECT_EQ(kept.solved, expected.solved);
+            }
+            // Nothing is left on a number past the last puzzle.
+            EXPECT_EQ(bestRecordFor(game->explorers().recordsLine(), 2, static_cast<int>(after.size()) + 1),
+                      PuzzleBest{});
+            EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
+        }
+}
+
+// The map or the puzzle on show is drawn from My Puzzles as it is now, not as it was when opened;
+// a puzzle on the board whose number went to another keeps no record under that number.
+TEST_F(GameMyPuzzlesTest, TheMapAndTheBoardFollowChangesOfMyPuzzles)
+{
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    for (int board : {2, 3, 4})
+        ASSERT_EQ(game->addMyPuzzle(onBoard(board), ""), MyPuzzles::Refusal::None);
+    const auto boardOf = [this](int n) { return parseRecord(game->puzzleRecords().at(static_cast<size_t>(n - 1)))->boardNumber; };
+
+    game->openQuest(2);
+    ASSERT_TRUE(game->panels().map);
+    ASSERT_EQ(game->map().steps.size(), 3u);
+    ASSERT_EQ(game->addMyPuzzle(onBoard(5), ""), MyPuzzles::Refusal::None);
+    EXPECT_TRUE(game->panels().map);
+    EXPECT_EQ(game->map().steps.size(), 4u);
+    ASSERT_EQ(game->moveMyPuzzle(4, 1), MyPuzzles::Refusal::None);
+    EXPECT_EQ(boardOf(1), 5);
+
+    // On the board: board 2, now puzzle 2, is puzzle 1 once board 5 goes, and is recorded there.
+    game->step_Click(2);
+    advance(10000);
+    ASSERT_EQ(game->deleteMyPuzzle(1), MyPuzzles::Refusal::None);
+    EXPECT_EQ(game->currentPuzzle(), 1);
+    EXPECT_EQ(boardOf(1), 2);
+    move(H, 1, 1);
+    ASSERT_TRUE(game->board().winShown);
+    game->winimage_Click();
+    EXPECT_TRUE(lineHasPuzzle(game->explorers().currentLine(), "Q2-1"));
+    EXPECT_EQ(game->map().steps.size(), 3u);
+
+    // Edited while on the board: played on, but as no puzzle of the quest.
+    game->step_Click(2);
+    advance(10000);
+    ASSERT_EQ(game->replaceMyPuzzle(2, onBoard(9)), MyPuzzles::Refusal::None);
+    EXPECT_TRUE(game->playingPasted());
+    EXPECT_EQ(game->currentQuest(), 0);
+    move(H, 1, 1);
+    ASSERT_TRUE(game->board().winShown);
+    game->winimage_Click();
+    EXPECT_TRUE(game->panels().questList);
+    EXPECT_FALSE(lineHasPuzzle(game->explorers().currentLine(), "Q2-2"));
+    EXPECT_EQ(bestRecordFor(game->explorers().recordsLine(), 2, 2), PuzzleBest{});
+
+    // Every puzzle deleted under its map: the quest list.
+    game->openQuest(2);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(game->deleteMyPuzzle(1), MyPuzzles::Refusal::None);
+    EXPECT_FALSE(game->panels().map);
+    EXPECT_TRUE(game->panels().questList);
+}
+
+TEST_F(GameMyPuzzlesTest, APastedPuzzlePlayedWithoutKeepingItLeavesNoRecord)
+{
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    game->explorers().waitForSaves();
+    const std::string before = read("player.dat");
+
+    game->playPastedPuzzle(onBoard(7));
+    EXPECT_TRUE(game->playingPasted());
+    advance(10000);
+    ASSERT_TRUE(game->panels().board);
+    move(H, 1, 1);
+    ASSERT_TRUE(game->board().winShown);
+    EXPECT_FALSE(game->scores().recordTime || game->scores().recordMoves);
+    game->winimage_Click();
+    EXPECT_TRUE(game->panels().questList);
+    game->explorers().waitForSaves();
+    EXPECT_EQ(read("player.dat"), before);
+    EXPECT_FALSE(fs::exists(data(kMyPuzzlesFile)));
+
+    // Kept later, or another puzzle made: neither finds a record it did not earn.
+    ASSERT_EQ(game->addMyPuzzle(onBoard(7), ""), MyPuzzles::Refusal::None);
+    EXPECT_EQ(bestRecordFor(game->explorers().recordsLine(), 2, 1), PuzzleBest{});
+    EXPECT_FALSE(lineHasPuzzle(game->explorers().currentLine(), "Q2-1"));
+    // And it is not taken up again after a restart.
+    game->playPastedPuzzle(onBoard(8));
+    advance(10000);
+    EXPECT_NE(game->resumePoint().screen, ResumePoint::Screen::Puzzle);
+}
+
+// A full disk under a change that moves records: a message, and the pack, player.dat and the
+// records as they were; with room again the change goes through.
+TEST_F(GameMyPuzzlesTest, AFullDiskUnderAReorderLosesNothing)
+{
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    ASSERT_EQ(game->addMyPuzzle(onBoard(2), ""), MyPuzzles::Refusal::None);
+    ASSERT_EQ(game->addMyPuzzle(onBoard(3), ""), MyPuzzles::Refusal::None);
+    solve(2, 1);
+    game->explorers().waitForSaves();
+    const std::string pack = packBytes();
+    const std::string player = read("player.dat");
+    // Room for the small note but not for the pack, then for neither.
+    for (rlim_t room : {rlim_t(pack.size() / 2), rlim_t(0)}) {
+        SCOPED_TRACE(room);
+        {
+            FileSizeLimit full(room);
+            EXPECT_EQ(game->moveMyPuzzle(2, 1), MyPuzzles::Refusal::WriteFailed);
+        }
+        EXPECT_EQ(packBytes(), pack);
+        EXPECT_EQ(read("player.dat"), player);
+        EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
+        EXPECT_TRUE(lineHasPuzzle(game->explorers().currentLine(), "Q2-1"));
+    }
+    ASSERT_EQ(game->moveMyPuzzle(2, 1), MyPuzzles::Refusal::None);
+    game->explorers().waitForSaves();
+    EXPECT_NE(read("player.dat").find("Anna,Q2-2,"), std::string::npos) << read("player.dat");
+    EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
+}
+
+// The map's mark of a puzzle solved only with a hint moves with its puzzle, for every Explorer.
+TEST_F(GameMyPuzzlesTest, HintMarksFollowTheirPuzzles)
+{
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    for (int board : {2, 3, 4})
+        ASSERT_EQ(game->addMyPuzzle(onBoard(board), ""), MyPuzzles::Refusal::None);
+    game->openQuest(2);
+    for (int p : {1, 2}) {
+        game->step_Click(p);
+        advance(10000);
+        if (p == 1) {
+            prompts.answers = {true};
+            game->ShowHint();
+            ASSERT_TRUE(game->session().hintUsed());
+        }
+        move(H, 1, 1);
+        ASSERT_TRUE(game->board().winShown);
+        game->winimage_Click();
+    }
+    const auto marks = [this] {
+        std::string out;
+        for (const MapStep& s : game->map().steps)
+            out += !s.footprint ? '.' : s.hinted ? 'h' : 'o';
+        return out;
+    };
+    ASSERT_EQ(marks(), "ho.");
+    ASSERT_EQ(game->moveMyPuzzle(1, 3), MyPuzzles::Refusal::None);
+    EXPECT_EQ(marks(), "o.h");
+    ASSERT_EQ(game->deleteMyPuzzle(1), MyPuzzles::Refusal::None);
+    EXPECT_EQ(marks(), ".h");
+    game->explorers().waitForSaves();
+    start();
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    game->openQuest(2);
+    EXPECT_EQ(marks(), ".h");
+}
+
+// A note that does not read, or that names a pack other than the one on disk, changes nothing and
+// goes at the next start; one that reads and names the pack on disk moves the records once.
+TEST_F(GameMyPuzzlesTest, ANoteOfAChangeIsReadByContent)
+{
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    ASSERT_EQ(game->addMyPuzzle(onBoard(2), ""), MyPuzzles::Refusal::None);
+    ASSERT_EQ(game->addMyPuzzle(onBoard(3), ""), MyPuzzles::Refusal::None);
+    solve(2, 1);
+    game->explorers().waitForSaves();
+    const std::string player = read("player.dat");
+    const std::string pack = packBytes();
+    const auto lines = playerLinesFromFile(decodeTextLines(player));
+    MyPuzzlesChange swap{2, packBytesHash(pack), {2, 1}, questEntriesHash(lines, 2), 0};
+    auto swapped = lines;
+    for (std::string& l : swapped)
+        renumberEntries(l, 2, swap.renumbering);
+    swap.after = questEntriesHash(swapped, 2);
+    MyPuzzlesChange otherPack = swap;
+    otherPack.pack = *swap.pack + 1;
+    const std::string good = formatMyPuzzlesChange(swap);
+    const struct {
+        const char* what;
+        std::string note;
+        bool moves;
+    } cases[] = {
+        {"not a note", "hello", false},
+        {"cut short", good.substr(0, good.size() / 2), false},
+        {"a bad renumbering", std::string(good).replace(good.find("renumber 2 1"), 12, "renumber 2 x"), false},
+        {"another pack", formatMyPuzzlesChange(otherPack), false},
+        {"this pack", good, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFileSafely(data("player.dat"), player));
+        ASSERT_TRUE(writeFileSafely(data(kMyPuzzlesJournalFile), c.note));
+        start();
+        game->explorers().waitForSaves();
+        EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
+        EXPECT_EQ(packBytes(), pack);
+        EXPECT_EQ(lineHasPuzzle(game->explorers().currentLine(), "Q2-2"), c.moves);
+        EXPECT_NE(lineHasPuzzle(game->explorers().currentLine(), "Q2-1"), c.moves);
+        // Read once: a second start finds nothing to do.
+        start();
+        EXPECT_EQ(lineHasPuzzle(game->explorers().currentLine(), "Q2-2"), c.moves);
+    }
+}
+
+// The disk fills between the pack and player.dat: the player is told, the next change that would
+// move records again is refused (nothing changes), and once there is room it goes through with
+// every record on its own puzzle.
+TEST_F(GameMyPuzzlesTest, RecordsNotYetSavedAreNeverMovedTwice)
+{
+    std::unique_ptr<FileSizeLimit> full;
+    bool armed = false;
+    writePoint = [&](std::string_view at) {
+        if (armed && at == "pack")
+            full = std::make_unique<FileSizeLimit>(0);
+    };
+    start();
+    ASSERT_TRUE(game->ButCreateExp_Click("Anna"));
+    game->ButStartGame_Click();
+    game->ButHelpPlay_Click();
+    for (int board : {2, 3, 4})
+        ASSERT_EQ(game->addMyPuzzle(onBoard(board), ""), MyPuzzles::Refusal::None);
+    solve(2, 1);
+    game->explorers().waitForSaves();
+
+    armed = true;
+    ASSERT_EQ(game->moveMyPuzzle(1, 3), MyPuzzles::Refusal::None);
+    armed = false;
+    game->explorers().waitForSaves();
+    game->takeSaveOutcomes();
+    EXPECT_FALSE(prompts.told.empty());
+    EXPECT_TRUE(fs::exists(data(kMyPuzzlesJournalFile)));
+    const std::string pack = packBytes();
+    EXPECT_EQ(game->moveMyPuzzle(3, 1), MyPuzzles::Refusal::RecordsUnsaved);
+    EXPECT_EQ(packBytes(), pack);
+
+    full.reset();
+    ASSERT_EQ(game->moveMyPuzzle(3, 2), MyPuzzles::Refusal::None);
+    game->explorers().waitForSaves();
+    EXPECT_FALSE(fs::exists(data(kMyPuzzlesJournalFile)));
+    start();
+    const auto& mine = game->myPuzzles().puzzles();
+    ASSERT_EQ(mine.size(), 3u);
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lineHasPuzzle(game->explorers().currentLine(), puzzleKey(2, static_cast<int>(i) + 1)),
+                  mine[i].record.boardNumber == 2);
+    }
 }

@@ -1,12 +1,19 @@
-// Share codes in the game's window: Ctrl+V on the quest list plays a code or adds it to My Puzzles,
-// anything else on the clipboard is refused with a message and changes nothing; Copy Puzzle Code
-// copies the code of the puzzle on the board or chosen on the map.
+// Share codes in the game's window: Ctrl+V on the quest list plays a code without keeping it or
+// adds it to My Puzzles, anything else on the clipboard is refused with a message and changes
+// nothing; Copy Puzzle Code copies the code of the puzzle on the board or chosen on the map.
 #include "GameFixture.h"
 
 #include "rules/puzzle/ShareCode.h"
 #include "rules/quests/MyPuzzles.h"
+#include "ui/editor/MyPuzzlesPanel.h"
+#include "ui/editor/PuzzleEditorWindow.h"
+#include "ui/quests/MapView.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMimeData>
 
 #include <functional>
@@ -127,4 +134,57 @@ TEST_F(GameTest, APastedCodeIsAddedToMyPuzzlesOrPlayedAndAPuzzlesCodeIsCopied)
     action("copyCodeMenu")->trigger();
     const char* records[] = {"1,1,17,20-15", "1,2,17,20-12,13-2"};
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), codeOf(records[form->mapView().keyChoice() - 1]));
+}
+
+// Play on a code not in My Puzzles plays it on the board without adding it; Add, with the editor
+// and My Puzzles' map open, shows at once in the editor's list and on the map.
+TEST_F(GameTest, APastedCodeIsPlayedWithoutKeepingItOrAddedWhereEveryViewShowsIt)
+{
+    questPack(1, {"1,1,17,20-15"});
+    start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    game().ButStartGame_Click();
+    game().ButHelpPlay_Click();
+
+    clipText(QString::fromStdString(codeOf("2,1,17,20-15")));
+    dialogs.choices = {0};
+    pressPaste(*form);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(data(kMyPuzzlesFile))));
+    EXPECT_TRUE(game().playingPasted());
+    finishBuildUp();
+    EXPECT_TRUE(game().panels().board);
+    game().pickUp(Axis::Horizontal, 1);
+    game().slideHeld(Axis::Horizontal, 1, 1);
+    game().putDown(Axis::Horizontal, 1, false);
+    ASSERT_TRUE(game().board().winShown);
+    game().winimage_Click();
+    EXPECT_TRUE(game().panels().questList);
+    EXPECT_EQ(readData("player.dat").find("Q0-"), std::string::npos);
+    EXPECT_EQ(readData("player.dat").find("Q2-"), std::string::npos);
+
+    // Added while the editor is open: its list shows it without being touched.
+    find<QPushButton>("ButMakePuzzle")->click();
+    PuzzleEditorWindow* w = form->puzzleEditorWindow();
+    ASSERT_TRUE(w && w->myPuzzles());
+    form->activateWindow();
+    dialogs.choices = {1};
+    pressPaste(*form);
+    ASSERT_EQ(game().myPuzzles().puzzles().size(), 1u);
+    EXPECT_EQ(w->myPuzzles()->list()->count(), 1);
+
+    // Saved from the editor while My Puzzles' map shows: the map has the new step.
+    game().QuestBox_Click(2);
+    ASSERT_TRUE(form->mapView().isVisible());
+    EXPECT_TRUE(form->mapView().step(1) && form->mapView().step(1)->isVisible());
+    EXPECT_FALSE(form->mapView().step(2) && form->mapView().step(2)->isVisible());
+    w->pasteField()->setText(QString::fromStdString(codeOf("3,1,17,20-15")));
+    w->openCode();
+    for (int i = 0; i < 200 && !w->findChild<QPushButton*>("myPuzzleSave")->isEnabled(); ++i)
+        QTest::qWait(10);
+    w->findChild<QPushButton*>("myPuzzleSave")->click();
+    ASSERT_EQ(game().myPuzzles().puzzles().size(), 2u);
+    EXPECT_TRUE(form->mapView().isVisible());
+    ASSERT_TRUE(form->mapView().step(2));
+    EXPECT_TRUE(form->mapView().step(2)->isVisible());
 }

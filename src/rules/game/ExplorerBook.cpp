@@ -4,6 +4,7 @@
 #include "rules/common/TextFile.h"
 #include "rules/game/Prompts.h"
 #include "rules/quests/HintedWin.h"
+#include "rules/quests/MyPuzzlesJournal.h"
 #include "rules/quests/PlayerFiles.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ ExplorerBook::~ExplorerBook()
 void ExplorerBook::load()
 {
     // Temporary files of a save that was killed; a young one may be a save under way elsewhere.
-    removeStaleTempFiles(locations_.playerDir, {"player.dat", "curpl.dat", "help.dat"}, 60);
+    removeStaleTempFiles(locations_.playerDir,
+                         {"player.dat", "curpl.dat", "help.dat", kMyPuzzlesFile, kMyPuzzlesJournalFile}, 60);
     if (!locations_.readOnly)
         preparePlayerDir(locations_.playerDir);
     PlayerFiles::Start start = files_->load();

@@ -108,9 +108,32 @@ void GameModel::ButDaily_Click()
     startDaily(daily_.date);
 }
 
+void GameModel::playPastedPuzzle(const PuzzleRecord& record)
+{
+    Batch b(*this);
+    if (!panels_.questList || panels_.title || panels_.help)
+        return;
+    sound_->Playquest();
+    playingDaily_ = false;
+    playingPasted_ = true;
+    currentQuest_ = 0;
+    // Dressed like the daily puzzle, by the last shipped quest's pack.
+    const int numbered = services_.locations.numberedQuestPacks();
+    packs_.open(numbered > 0 ? numbered : questList_.count);
+    puzzleRecords_ = {formatRecord(record)};
+    puzzles_ = {readQuestPuzzle(puzzleRecords_.front())};
+    panels_.questList = false;
+    panels_.map = false;
+    changed(change::Banner | change::Panels);
+    StartPuzzle(1);
+    scores_.plate = 0;
+    scores_.toMapButton = false;
+}
+
 void GameModel::startDaily(const CivilDate& date)
 {
     playingDaily_ = true;
+    playingPasted_ = false;
     dailyDate_ = date;
     currentQuest_ = 0;
     // The last shipped quest's pack dresses the board: its backgrounds and its blocks' pictures.

@@ -144,6 +144,7 @@ void GameModel::Form_Load()
     }
 
     explorers_->load();
+    finishMyPuzzlesChange();
     loadDailyList();
     refreshDaily();
     // Settings a restart brought along because they could not be saved: saved now, or later.

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ravel {
@@ -52,6 +53,9 @@ struct GameServices {
     std::function<CivilDate()> today;
     // Milliseconds until the player's next day begins; empty: from the machine's local time.
     std::function<long long()> untilNextDay;
+    // Told at each point between the writes of a My Puzzles change ("note", "pack", "player.dat",
+    // "settled"), where a kill may fall; tests kill the game there.
+    std::function<void(std::string_view)> writePoint;
 };
 
 class GameModel {
@@ -241,6 +245,10 @@ public:
     // The puzzle on the board is the daily one (of dailyDate()).
     bool playingDaily() const { return playingDaily_; }
     CivilDate dailyDate() const { return dailyDate_; }
+    // A puzzle from a code, played once without keeping it: no map, no record, no footprint, and
+    // not taken up again after a restart, so nothing of it can later land on another puzzle.
+    void playPastedPuzzle(const PuzzleRecord& record);
+    bool playingPasted() const { return playingPasted_; }
     // The current Explorer's calendar, read when first needed.
     const DailyCalendar& dailyCalendar();
     // The puzzles the current Explorer has solved only with a hint, read when first needed.
@@ -290,6 +298,19 @@ public:
 
 private:
     MyPuzzles::Refusal afterMyPuzzles(MyPuzzles::Refusal r, const PuzzleRenumbering& renumbering);
+    // Before a change that moves records is written: a note of it beside the pack, so that a kill
+    // before player.dat follows is finished at the next start. A refusal (and why) stops the change.
+    MyPuzzles::Refusal noteMyPuzzlesChange(const std::vector<std::uint8_t>* bytes, const PuzzleRenumbering& map,
+                                           std::string* why);
+    // The quest on show follows a change of My Puzzles: its map, or the puzzle on the board.
+    void followMyPuzzles(const PuzzleRenumbering& renumbering);
+    // At the start: a change a kill cut short gets its records moved.
+    void finishMyPuzzlesChange();
+    void writePoint(std::string_view what) const
+    {
+        if (services_.writePoint)
+            services_.writePoint(what);
+    }
     void loadDailyList();
     void refreshDaily();
     WinResult dailyWin();
@@ -372,6 +393,7 @@ private:
     std::optional<DailySet> dailySet_;
     DailyShown daily_;
     bool playingDaily_ = false;
+    bool playingPasted_ = false;
     CivilDate dailyDate_;
     // Each Explorer's calendar once read: what the game holds is the truth, its saves go in order.
     std::map<std::string, DailyCalendar> calendars_;

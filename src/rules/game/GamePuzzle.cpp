@@ -139,8 +139,8 @@ void GameModel::ClearBlocks()
 
 void GameModel::leavePuzzleToMap()
 {
-    // The daily puzzle has no map: its entry is on the quest list.
-    if (playingDaily_) {
+    // The daily puzzle and a pasted one have no map: the way back is the quest list.
+    if (playingDaily_ || playingPasted_) {
         leaveToQuestList();
         return;
     }
@@ -248,6 +248,8 @@ void GameModel::GetBestTime()
     scores_.best = bestRecordFor(explorers_->recordsLine(), currentQuest_, currentPuzzle_);
     if (playingDaily_)
         scores_.best = dailyBest(calendarNow(), dailyDate_);
+    if (playingPasted_)
+        scores_.best = {};
     scores_.bestShown = true;
     changed(change::Scores | change::Play);
 }
@@ -329,12 +331,15 @@ void GameModel::CheckWin(int index, Axis axis)
     session_.stopClock();
     showClock();
     const bool solvedBefore = lineHasPuzzle(explorers_->currentLine(), puzzleKey(currentQuest_, currentPuzzle_));
-    const WinResult r = playingDaily_ ? dailyWin()
-                                      : explorers_->win(currentQuest_, currentPuzzle_, session_.elapsedSeconds(),
-                                                        session_.moves(), scores_.best, session_.hintUsed());
-    if (!playingDaily_)
+    // A pasted puzzle played without keeping it leaves nothing behind: it has no number of its own.
+    const bool kept = !playingDaily_ && !playingPasted_;
+    const WinResult r = playingDaily_    ? dailyWin()
+                        : playingPasted_ ? WinResult{}
+                                         : explorers_->win(currentQuest_, currentPuzzle_, session_.elapsedSeconds(),
+                                                           session_.moves(), scores_.best, session_.hintUsed());
+    if (kept)
         keepHintedMark(session_.hintUsed(), solvedBefore);
-    if (!session_.hintUsed() && !playingDaily_)
+    if (!session_.hintUsed() && kept)
         tally_->addSolve(explorerNow(), currentQuest_, currentPuzzle_, session_.moves(), session_.elapsedSeconds());
     // The Best boxes show the record the win has just set, beside its badge.
     if (r.showRecordTime) {

@@ -27,6 +27,7 @@ void GameModel::ShowQuestList()
 {
     Batch b(*this);
     playingDaily_ = false;
+    playingPasted_ = false;
     refreshDaily();
     session_.clearPause();
     showClock();
@@ -86,6 +87,7 @@ void GameModel::openQuest(int quest)
 {
     Batch b(*this);
     playingDaily_ = false;
+    playingPasted_ = false;
     currentQuest_ = quest;
     packs_.open(quest);
     puzzleRecords_ = splitPuzzleList(packs_.string(packs::kPuzzleListString));
@@ -187,7 +189,7 @@ void GameModel::footstep_Click(int index)
 
 void GameModel::winimage_Click()
 {
-    if (playingDaily_)
+    if (playingDaily_ || playingPasted_)
         leaveDailyWin();
     else
         BuildQuestMap();

@@ -129,6 +129,9 @@ MyPuzzles::Refusal MyPuzzles::write(std::vector<MyPuzzle> next, PuzzleRenumberin
         return Refusal::Damaged;
     if (next.empty()) {
         // The last puzzle deleted: no quest is left to show.
+        if (beforeWrite_)
+            if (const Refusal r = beforeWrite_(nullptr, map, &why_); r != Refusal::None)
+                return r;
         std::error_code ec;
         std::filesystem::remove(path_, ec);
         if (ec) {
@@ -150,6 +153,9 @@ MyPuzzles::Refusal MyPuzzles::write(std::vector<MyPuzzle> next, PuzzleRenumberin
             why_ = reason;
             return Refusal::NoModelPack;
         }
+        if (beforeWrite_)
+            if (const Refusal r = beforeWrite_(&*bytes, map, &why_); r != Refusal::None)
+                return r;
         const SafeWrite w =
             writeFileThrough(path_, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         if (!w.ok) {

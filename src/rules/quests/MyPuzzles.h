@@ -9,6 +9,7 @@
 #include "rules/puzzle/BoardModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,9 @@ using PuzzleRenumbering = std::vector<int>;
 class MyPuzzles {
 public:
     enum class State { Missing, Ok, Damaged };
-    enum class Refusal { None, Damaged, NoSuchPuzzle, BadName, Full, NoModelPack, WriteFailed };
+    // RecordsUnsaved: the records an earlier change moved are not on disk yet, so they cannot
+    // safely move again.
+    enum class Refusal { None, Damaged, NoSuchPuzzle, BadName, Full, NoModelPack, WriteFailed, RecordsUnsaved };
 
     // The pack at `path`; the pictures of a new pack come from the quest pack at `modelPath`.
     MyPuzzles(std::string path, std::string modelPath);
@@ -56,6 +59,13 @@ public:
     Refusal replace(int n, const PuzzleRecord& record, PuzzleRenumbering* renumbered = nullptr);
     Refusal remove(int n, PuzzleRenumbering* renumbered = nullptr);
 
+    // Called just before a change is written, with the new pack's bytes (nothing when the pack
+    // goes) and where each old puzzle goes; a refusal stops the change before anything is written,
+    // and *why says why.
+    using BeforeWrite = std::function<Refusal(const std::vector<std::uint8_t>* bytes, const PuzzleRenumbering& map,
+                                              std::string* why)>;
+    void setBeforeWrite(BeforeWrite before) { beforeWrite_ = std::move(before); }
+
     // Moves a Damaged pack aside (".damaged") so that a new one can be started; the old bytes are
     // kept, never deleted. True when there is then no pack at the path.
     bool setAside();
@@ -68,6 +78,7 @@ private:
     State state_ = State::Missing;
     std::string why_;
     std::vector<MyPuzzle> puzzles_;
+    BeforeWrite beforeWrite_;
 };
 
 // A pack's bytes read as My Puzzles: Ok with its puzzles, or Damaged and why.

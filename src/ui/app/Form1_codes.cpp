@@ -95,6 +95,12 @@ bool Form1::openSharedCode(const std::string& text)
     for (size_t i = 0; i < mine.size() && n == 0; ++i)
         if (formatRecord(mine[i].record) == formatRecord(*record))
             n = static_cast<int>(i) + 1;
+    if (choice == 0 && n == 0) {
+        // Played, not kept: it gets no number in My Puzzles, so no record of it can later land on
+        // another puzzle.
+        game_->playPastedPuzzle(*record);
+        return true;
+    }
     if (n == 0) {
         if (!MyPuzzlesPanel::allowChange(*game_, *services_.dialogs))
             return false;
@@ -103,11 +109,9 @@ bool Form1::openSharedCode(const std::string& text)
         if (r != MyPuzzles::Refusal::None)
             return false;
         n = static_cast<int>(game_->myPuzzles().puzzles().size());
-        if (puzzleEditor_ && puzzleEditor_->myPuzzles())
-            puzzleEditor_->myPuzzles()->refresh();
     }
     if (choice == 0) {
-        // Played as a puzzle of My Puzzles: timed and recorded like any quest's.
+        // Already one of My Puzzles: played there, timed and recorded like any quest's.
         game_->openQuest(game_->myPuzzlesQuest());
         game_->step_Click(n);
     }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,6 +82,11 @@ MyPuzzlesPanel::MyPuzzlesPanel(GameModel& game, Dialogs& dialogs, PuzzleEditorWi
     all->addWidget(state_);
     all->addLayout(buttons);
     refresh();
+    // A code pasted on the quest list adds to My Puzzles too; the editor outlives none of it.
+    game_.observe([self = QPointer<MyPuzzlesPanel>(this)](Changes c) {
+        if (self && (c & change::QuestList))
+            self->refresh();
+    });
 }
 
 QString MyPuzzlesPanel::refusalWords(MyPuzzles::Refusal r, const QString& why)
@@ -93,6 +99,10 @@ QString MyPuzzlesPanel::refusalWords(MyPuzzles::Refusal r, const QString& why)
     case MyPuzzles::Refusal::Full: return tr("My Puzzles is full: delete a puzzle to make room.");
     case MyPuzzles::Refusal::NoModelPack:
         return tr("My Puzzles cannot be made: the game's own quest pictures are missing (%1).").arg(why);
+    case MyPuzzles::Refusal::RecordsUnsaved:
+        return tr("My Puzzles was left as it is: the records of your last change to it could not be saved yet "
+                  "(%1). Make room on the disk, then try again.")
+            .arg(why);
     case MyPuzzles::Refusal::WriteFailed:
         return tr("My Puzzles could not be saved (%1). Nothing was lost: My Puzzles is as it was, and the "
                   "puzzle is still on the board.")

@@ -348,7 +348,8 @@ void PuzzleEditorWindow::harderFinished()
         return;
     }
     const int before = verdict_.current().kind == VerdictKind::Solvable ? verdict_.current().moves : 0;
-    if (out->deepest && editor_.load(*out->deepest) == EditRefusal::None) {
+    // A cancel keeps the player's board, even when a deeper one came in just before it.
+    if (!out->cancelled && out->deepest && editor_.load(*out->deepest) == EditRefusal::None) {
         edited();
         note_->setText(tr("A harder board: %1 moves (yours took %2). Undo brings yours back.")
                            .arg(out->deepest->minimumMoves)
