@@ -7,6 +7,7 @@
 #include "rules/quests/DailyPuzzle.h"
 #include "rules/quests/ExplorerFiles.h"
 #include "rules/quests/MyPuzzles.h"
+#include "rules/quests/MyPuzzlesJournal.h"
 #include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
 #include "rules/quests/PlayerFileStore.h"
@@ -145,7 +146,10 @@ bool copyExplorers(const std::string& from, const std::string& to, std::string* 
             if (!carryFile(from, to, explorerFileName(prefix, name), 4u << 20, why))
                 return false;
     }
-    if (!carryFile(from, to, kMyPuzzlesFile, pe::kMaxModuleBytes, why))
+    // A change of the puzzles cut short by a kill travels with its note, so the next start in `to`
+    // finishes it there.
+    if (!carryFile(from, to, kMyPuzzlesFile, pe::kMaxModuleBytes, why) ||
+        !carryFile(from, to, kMyPuzzlesJournalFile, 1u << 20, why))
         return false;
     if (!fileExists(to + "/help.dat"))
         if (auto settings = readFileBytes(from + "/help.dat", 4096); settings && !write(to + "/help.dat", *settings))
