@@ -26,6 +26,8 @@ struct WordsSpec {
 
 const WordsSpec kBannerLabel{{8, 6, 219, 16}, art::Face::SansBold, 11, 210};
 const WordsSpec kBannerTitle{{8, 22, 219, 36}, art::Face::TitleSerif, 27, 210};
+// A banner with no label (My Puzzles) gives its title the middle of the banner.
+const WordsSpec kBannerTitleAlone{{8, 12, 219, 46}, art::Face::TitleSerif, 27, 210};
 const WordsSpec kRewardHeading{{30, 286, 300, 20}, art::Face::TitleSerif, 18, 280};
 const WordsSpec kRewardCaption{{30, 306, 300, 18}, art::Face::SerifItalic, 13, 280};
 
@@ -79,8 +81,23 @@ std::vector<int> breaks(const QString& text)
     return out;
 }
 
-FittedWords fit(const QString& text, const WordsSpec& spec)
+// No fallback font has Arabic or Japanese letters slanted, and an italic face without them shows
+// boxes: words in such a script are set upright.
+art::Face faceFor(art::Face face, const QString& text)
 {
+    if (face != art::Face::SerifItalic)
+        return face;
+    const QFontMetricsF fm(art::font(face, 13));
+    for (const QChar c : text)
+        if (c.isLetter() && !fm.inFont(c))
+            return art::Face::Serif;
+    return face;
+}
+
+FittedWords fit(const QString& text, const WordsSpec& given)
+{
+    WordsSpec spec = given;
+    spec.face = faceFor(given.face, text);
     // The faces the pictures were drawn with, registered once for the game.
     static const bool fontsLoaded = art::loadFonts();
     (void)fontsLoaded;
@@ -161,7 +178,7 @@ QImage withWords(const QImage& picture, QSizeF logical, qreal ratio, const std::
 
 std::vector<FittedWords> bannerLayout(const BannerWords& words)
 {
-    return {fit(words.label, kBannerLabel), fit(words.title, kBannerTitle)};
+    return {fit(words.label, kBannerLabel), fit(words.title, words.label.isEmpty() ? kBannerTitleAlone : kBannerTitle)};
 }
 
 std::vector<FittedWords> rewardLayout(const RewardWords& words)
