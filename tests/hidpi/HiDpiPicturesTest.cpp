@@ -260,14 +260,15 @@ TEST_F(HiDpiPictures, ElementsKeepTheirSizeAtAnyRatio)
     install("pyxdat1.dll", "pyxdat1.dll", true);
     install("Q_1.pyx", "Q_1.pyx", true);
     start();
-    auto expectPicture = [&](const QPixmap& pm, QSize logical) {
-        EXPECT_EQ(pm.devicePixelRatio(), pictureRatio);
+    auto expectPicture = [&](const QPixmap& pm, QSize logical, qreal made = 0) {
+        EXPECT_EQ(pm.devicePixelRatio(), made > 0 ? made : pictureRatio);
         EXPECT_EQ(pm.deviceIndependentSize().toSize(), logical);
     };
     game().ButStartGame_Click();
     game().ButHelpPlay_Click();
     auto* banner = find<Picture>("QuestBox1");
-    expectPicture(banner->picture(), {235, 70});
+    // A banner that gets the game's words is made at the window's own ratio, so they are crisp.
+    expectPicture(banner->picture(), {235, 70}, packWordless() ? ratio : pictureRatio);
     EXPECT_EQ(banner->geometry().size(), QSize(235, 70));
     game().QuestBox_Click(1);
     const bool horizontal = game().map().iconHorizontal;
