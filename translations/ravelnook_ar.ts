@@ -379,6 +379,29 @@ Bring that progress back here?</source>
     </message>
 </context>
 <context>
+    <name>QuestWords</name>
+    <message>
+        <source>My Puzzles</source>
+        <translation>ألغازي</translation>
+    </message>
+    <message>
+        <source>QUEST %1</source>
+        <translation>المهمة %1</translation>
+    </message>
+    <message>
+        <source>Treasure found!</source>
+        <translation>عثرت على الكنز!</translation>
+    </message>
+    <message>
+        <source>Quest complete</source>
+        <translation>اكتملت المهمة</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>اكتملت مهمة %1</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>

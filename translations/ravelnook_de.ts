@@ -367,6 +367,29 @@ Diesen Fortschritt hierher zurückholen?</translation>
     </message>
 </context>
 <context>
+    <name>QuestWords</name>
+    <message>
+        <source>My Puzzles</source>
+        <translation>Meine Rätsel</translation>
+    </message>
+    <message>
+        <source>QUEST %1</source>
+        <translation>EXPEDITION %1</translation>
+    </message>
+    <message>
+        <source>Treasure found!</source>
+        <translation>Schatz gefunden!</translation>
+    </message>
+    <message>
+        <source>Quest complete</source>
+        <translation>Expedition geschafft</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 geschafft</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>

@@ -367,6 +367,29 @@ Rapatrier cette progression ici&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>QuestWords</name>
+    <message>
+        <source>My Puzzles</source>
+        <translation>Mes puzzles</translation>
+    </message>
+    <message>
+        <source>QUEST %1</source>
+        <translation>QUÊTE %1</translation>
+    </message>
+    <message>
+        <source>Treasure found!</source>
+        <translation>Trésor trouvé !</translation>
+    </message>
+    <message>
+        <source>Quest complete</source>
+        <translation>Quête accomplie</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 : quête accomplie</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>

@@ -364,6 +364,29 @@ Bring that progress back here?</source>
     </message>
 </context>
 <context>
+    <name>QuestWords</name>
+    <message>
+        <source>My Puzzles</source>
+        <translation>マイパズル</translation>
+    </message>
+    <message>
+        <source>QUEST %1</source>
+        <translation>クエスト %1</translation>
+    </message>
+    <message>
+        <source>Treasure found!</source>
+        <translation>お宝発見！</translation>
+    </message>
+    <message>
+        <source>Quest complete</source>
+        <translation>クエストクリア</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 クリア</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>

@@ -367,6 +367,29 @@ Trazer esse progresso de volta para cá?</translation>
     </message>
 </context>
 <context>
+    <name>QuestWords</name>
+    <message>
+        <source>My Puzzles</source>
+        <translation>Meus desafios</translation>
+    </message>
+    <message>
+        <source>QUEST %1</source>
+        <translation>MISSÃO %1</translation>
+    </message>
+    <message>
+        <source>Treasure found!</source>
+        <translation>Tesouro encontrado!</translation>
+    </message>
+    <message>
+        <source>Quest complete</source>
+        <translation>Missão cumprida</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1: missão cumprida</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Ravelnook is already running on %1, but its window did not answer. Close it before starting another.</source>

@@ -72,9 +72,13 @@ std::vector<std::uint8_t> questPackBytes(const QuestPackSpec& spec)
     b.addString(kMapIconString, spec.targetCount);
     if (!spec.title.empty())
         b.addString(kTitleString, spec.title);
+    if (spec.wordlessArt)
+        b.addString(kWordlessArtString, kWordlessArtMark);
     for (const auto& [language, title] : spec.translatedTitles) {
         b.addStringIn(language, kPuzzleListString, spec.records);
         b.addStringIn(language, kMapIconString, spec.targetCount);
+        if (spec.wordlessArt)
+            b.addStringIn(language, kWordlessArtString, kWordlessArtMark);
         b.addStringIn(language, kTitleString, title);
     }
     picture(kBannerPicture, kBannerSize, spec.banner);

@@ -19,6 +19,8 @@ struct QuestPackSpec {
     std::string title{};           // when not empty
     // Further languages (language number, title): each gets the whole string table, its own title.
     std::vector<std::pair<std::uint16_t, std::string>> translatedTitles{};
+    // Carries the mark of pictures without words, as packs drawn for the game's own words do.
+    bool wordlessArt = false;
 };
 
 // Board background n (7..10) of a fixture pack is 0xRRGGBB with red = 20 * its picture number.

@@ -197,6 +197,8 @@ TEST(QuestPacks, AnswerEveryLookupOfTheGame)
         const auto tables = ravel::pe::readStringTables(*module);
         ASSERT_TRUE(tables);
         EXPECT_EQ(languageProblems(*tables, {static_cast<std::uint32_t>(kTitleString)}), std::vector<std::string>{});
+        // The banner and reward are drawn without words, and the pack says so: the game writes them.
+        EXPECT_TRUE(hasWordlessArt(*module));
 
         // The puzzle list: complete records that read as the game's grammar has it, no empty ones.
         const std::string list = pack.LoadDLLString(kPuzzleListString);

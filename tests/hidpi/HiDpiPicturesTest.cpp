@@ -8,9 +8,11 @@
 #include "rules/packs/DoubleSize.h"
 #include "rules/packs/PeResources.h"
 #include "rules/packs/PeWriter.h"
+#include "rules/packs/QuestPackLayout.h"
 #include "rules/puzzle/BoardModel.h"
 #include "rules/quests/PlayerData.h"
 #include "ui/puzzle/BoardGeometry.h"
+#include "ui/quests/QuestWords.h"
 
 #include <QFile>
 #include <QScreen>
@@ -80,6 +82,8 @@ struct Shot {
     QImage image;     // device pixels as on screen
     QSize logical;    // the element's size in the window's own pixels
     QImage onceFromPack; // the 1x picture from the pack, to compare a fallback with
+    // A fallback with the game's words: the 1x picture doubled and the words drawn crisp over it.
+    QImage fallbackWithWords{};
 };
 
 class HiDpiPictures : public GameTest {
@@ -145,6 +149,12 @@ protected:
         return reader.LoadDLLPicture(id, kind);
     }
 
+    bool packWordless()
+    {
+        const auto module = pe::ResourceModule::fromFile(game().packs().path(1));
+        return module && packs::hasWordlessArt(*module);
+    }
+
     // Plays quest pack n (installed as quest 1) to a puzzle and to its reward; one shot of each
     // kind of pack picture on the way.
     std::vector<Shot> shotsOfQuest(int n, bool withTwins)
@@ -164,7 +174,10 @@ protected:
         game().ButStartGame_Click();
         game().ButHelpPlay_Click();
         QWidget* banner = find("QuestBox1");
-        shots.push_back({"banner", grabOnScreen(banner), banner->size(), packPicture(false, 2, 3)});
+        const bool wordless = packWordless();
+        const QImage bannerOnce = packPicture(false, 2, 3);
+        shots.push_back({"banner", grabOnScreen(banner), banner->size(), bannerOnce,
+                         wordless ? bannerWithWords(bannerOnce, QuestWords::banner(game(), 1), 2) : QImage()});
         game().QuestBox_Click(1);
         const bool horizontal = game().map().iconHorizontal;
         // The map icon is the target's picture stretched to a smaller size: never a pixel double,
@@ -197,7 +210,9 @@ protected:
         EXPECT_TRUE(game().map().goalReached);
         game().stepX_Click();
         QWidget* reward = find("reward");
-        shots.push_back({"reward", grabOnScreen(reward), reward->size(), packPicture(false, 3, 4)});
+        const QImage rewardOnce = packPicture(false, 3, 4);
+        shots.push_back({"reward", grabOnScreen(reward), reward->size(), rewardOnce,
+                         wordless ? rewardWithWords(rewardOnce, QuestWords::reward(game(), 1), 2) : QImage()});
         return shots;
     }
 };
@@ -227,7 +242,9 @@ TEST_F(HiDpiPictures, PackWithoutTwinsShowsItsPicturesDoubled)
     for (const Shot& s : shotsOfQuest(1, false)) {
         SCOPED_TRACE(s.what);
         ASSERT_EQ(s.image.size(), s.logical * 2);
-        if (!s.onceFromPack.isNull()) {
+        if (!s.fallbackWithWords.isNull()) {
+            EXPECT_LT(difference(s.image, s.fallbackWithWords), 1.0);
+        } else if (!s.onceFromPack.isNull()) {
             ASSERT_EQ(s.onceFromPack.size(), s.logical);
             EXPECT_LT(differenceFromDoubled(s.image, s.onceFromPack), 1.0);
         }
@@ -243,14 +260,15 @@ TEST_F(HiDpiPictures, ElementsKeepTheirSizeAtAnyRatio)
     install("pyxdat1.dll", "pyxdat1.dll", true);
     install("Q_1.pyx", "Q_1.pyx", true);
     start();
-    auto expectPicture = [&](const QPixmap& pm, QSize logical) {
-        EXPECT_EQ(pm.devicePixelRatio(), pictureRatio);
+    auto expectPicture = [&](const QPixmap& pm, QSize logical, qreal made = 0) {
+        EXPECT_EQ(pm.devicePixelRatio(), made > 0 ? made : pictureRatio);
         EXPECT_EQ(pm.deviceIndependentSize().toSize(), logical);
     };
     game().ButStartGame_Click();
     game().ButHelpPlay_Click();
     auto* banner = find<Picture>("QuestBox1");
-    expectPicture(banner->picture(), {235, 70});
+    // A banner that gets the game's words is made at the window's own ratio, so they are crisp.
+    expectPicture(banner->picture(), {235, 70}, packWordless() ? ratio : pictureRatio);
     EXPECT_EQ(banner->geometry().size(), QSize(235, 70));
     game().QuestBox_Click(1);
     const bool horizontal = game().map().iconHorizontal;

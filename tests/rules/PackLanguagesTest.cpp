@@ -153,6 +153,32 @@ TEST(PackLanguages, APackOfOnesOwnPuzzlesKeepsEveryLanguage)
     EXPECT_TRUE(packs::languageProblems(*readStringTables(*pack), {2}).empty());
 }
 
+// The mark of pictures without words goes wherever the pictures go: a pack of one's own made from a
+// new pack has wordless pictures and says so in every language, one made from an old pack has the
+// words in its pictures and no mark, so the game never writes the words twice.
+TEST(PackLanguages, APackOfOnesOwnPuzzlesCarriesTheWordlessMarkOnlyWithWordlessPictures)
+{
+    const auto record = parseRecord("1,2,17,20-12,13-3");
+    ASSERT_TRUE(record);
+    for (const bool wordless : {true, false}) {
+        SCOPED_TRACE(wordless ? "a new model pack" : "an old model pack");
+        ravel::testing::QuestPackSpec spec{"1,1,17,20-15", "1", 0x006400, true, "Jungle Ruins", {{kDe, "Dschungelruinen"}}};
+        spec.wordlessArt = wordless;
+        auto model = ResourceModule::fromBytes(ravel::testing::questPackBytes(spec));
+        ASSERT_TRUE(model);
+        EXPECT_EQ(packs::hasWordlessArt(*model), wordless);
+        std::string why;
+        auto bytes = packs::questPackWithPuzzles(*model, {*record}, "My Puzzles", &why);
+        ASSERT_TRUE(bytes) << why;
+        auto pack = ResourceModule::fromBytes(*bytes);
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(packs::hasWordlessArt(*pack), wordless);
+        for (std::uint16_t language : stringLanguages(*pack))
+            EXPECT_EQ(loadStringIn(*pack, packs::kWordlessArtString, language).has_value(), wordless) << language;
+        EXPECT_TRUE(packs::languageProblems(*readStringTables(*pack), {2}).empty());
+    }
+}
+
 class QuestTitlesInLanguages : public ::testing::Test, protected ravel::testing::GameOnDisk {};
 
 // The model reads its quests in the player's language: the title and the quest itself.

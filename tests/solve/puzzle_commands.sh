@@ -138,8 +138,9 @@ code 3 (00G693E): the check character does not match: the code was mistyped' ] |
   [ "$rc" -eq 0 ] || fail "sound codes refused: $out"
   ;;
 codepack)
-  # The model's pictures and other strings stay; the codes become the list, the title string 2.
-  printf 'string 1 %s\nstring 2 Model\nstring 7 kept\ncustom 2 model.gif\n' "$good1" >"$work/m.txt"
+  # The model's pictures and other strings stay (the mark of pictures without words, string 3,
+  # among them); the codes become the list, the title string 2.
+  printf 'string 1 %s\nstring 2 Model\nstring 3 1\nstring 7 kept\ncustom 2 model.gif\n' "$good1" >"$work/m.txt"
   printf 'GIF89a\xeb\x00\x46\x00\0\0\0;' >"$work/model.gif"
   "$rp" build "$work/m.txt" -o "$work/m.pyx" || fail "model pack"
   printf '218699854GA\nC08ZGE\n' >"$work/codes.txt"
@@ -147,6 +148,7 @@ codepack)
   [ "$rc" -eq 0 ] || fail "codepack: rc $rc, $err"
   [ "$("$rp" string "$work/mine.pyx" 1)" = "$good3;$good2" ] || fail "list: $("$rp" string "$work/mine.pyx" 1)"
   [ "$("$rp" string "$work/mine.pyx" 2)" = Mine ] && [ "$("$rp" string "$work/mine.pyx" 7)" = kept ] || fail strings
+  [ "$("$rp" string "$work/mine.pyx" 3)" = 1 ] || fail "the wordless mark was lost"
   "$rp" extract "$work/mine.pyx" custom 2 -o "$work/banner" && cmp -s "$work/banner" "$work/model.gif" || fail picture
   run "$rp" check "$work/mine.pyx"
   [ "$rc" -eq 0 ] || fail "built pack fails check: $out"

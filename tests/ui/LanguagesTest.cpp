@@ -2,11 +2,13 @@
 // boxes, none is left in English where the catalogue has it, and numbers read as the language writes.
 #include "GameFixture.h"
 #include "rules/common/Language.h"
+#include "rules/packs/QuestPackLayout.h"
 #include "ui/app/FormAbout.h"
 #include "ui/app/FormTellAFriend.h"
 #include "ui/app/GamePrompts.h"
 #include "ui/app/Translations.h"
 #include "ui/editor/PuzzleEditorWindow.h"
+#include "ui/quests/QuestWords.h"
 #include "ui/stats/StatisticsWindow.h"
 
 #include <QAbstractButton>
@@ -143,6 +145,21 @@ struct Look {
             }
         }
     }
+    // Words the game writes over pictures, each measured by its ink against the box it was fitted to.
+    void words(const std::vector<FittedWords>& fitted, const QString& screen)
+    {
+        for (const FittedWords& f : fitted) {
+            if (f.text.isEmpty())
+                continue;
+            shown.push_back(f.text);
+            const QRectF room = f.box.adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (f.ink.isEmpty() || !room.contains(f.ink))
+                overflows << QStringLiteral("%1: \"%2\" needs %3,%4 %5x%6 in %7,%8 %9x%10")
+                                 .arg(screen, f.text)
+                                 .arg(f.ink.x()).arg(f.ink.y()).arg(f.ink.width()).arg(f.ink.height())
+                                 .arg(f.box.x()).arg(f.box.y()).arg(f.box.width()).arg(f.box.height());
+        }
+    }
     void menus(QMenuBar* bar)
     {
         for (QAction* a : bar->actions()) {
@@ -169,14 +186,20 @@ protected:
         const QString shipped = QStringLiteral(RAVEL_BUILD_DIR) + "/data/";
         for (const char* name : {"Q_1.pyx", "pyxdat1.dll"})
             ASSERT_TRUE(QFile::copy(shipped + name, QString::fromStdString(data(name)))) << name;
+        // Every shipped quest, for the titles on their banners and rewards.
+        for (int n = 2; QFile::exists(shipped + QString::fromStdString(packs::questPackCountName(n))); ++n) {
+            const std::string name = packs::questPackCountName(n);
+            ASSERT_TRUE(QFile::copy(shipped + QString::fromStdString(name), QString::fromStdString(data(name)))) << name;
+        }
     }
 
     // Title, help, keys, quests, map, a puzzle, a pause, the menus, About, Tell a Friend, the
     // statistics and the editor, each looked at once in the language now installed.
-    Look visitEveryScreen()
+    Look visitEveryScreen(const std::string& language = "en")
     {
         Look look;
         start();
+        game().setLanguage(language);
         look.at(form.get(), "title");
         game().ButStartGame_Click();
         look.at(form.get(), "help");
@@ -187,6 +210,11 @@ protected:
         }
         game().ButHelpPlay_Click();
         look.at(form.get(), "quests");
+        // Every quest's banner and reward, My Puzzles' among them, whether or not a pack is there.
+        for (int q = 1; q <= game().myPuzzlesQuest(); ++q) {
+            look.words(bannerLayout(QuestWords::banner(game(), q)), QStringLiteral("banner %1").arg(q));
+            look.words(rewardLayout(QuestWords::reward(game(), q)), QStringLiteral("reward %1").arg(q));
+        }
         game().QuestBox_Click(1);
         look.at(form.get(), "map");
         game().step_Click(1);
@@ -224,7 +252,7 @@ TEST_F(LanguagesTest, EveryShippedLanguageFitsEveryScreenAndLeavesNothingInEngli
         const QString lang = QString::fromStdString(tag);
         const GameTranslations translations(kCatalogues, {tag});
         ASSERT_EQ(translations.language(), tag) << "no catalogue for " << tag;
-        const Look look = visitEveryScreen();
+        const Look look = visitEveryScreen(tag);
         for (const QString& o : look.overflows)
             ADD_FAILURE() << o.toStdString();
         // A phrase the catalogue translates is not shown in English.

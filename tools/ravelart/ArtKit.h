@@ -1,9 +1,10 @@
 #pragma once
 // Drawing kit shared by all of the game's generated pictures: a seeded random source,
-// value noise, blur, fonts by file path, outlined text, and the recurring motifs
+// value noise, the text kit (platform/art), and the recurring motifs
 // (parchment, wood, brass, stones, the Explorer, footprints, the red cross).
+#include "platform/art/ArtText.h"
+
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,22 +31,8 @@ private:
 double valueNoise(double x, double y, uint32_t seed);            // 0..1, smooth
 double fbm(double x, double y, uint32_t seed, int octaves = 4);  // 0..1
 
-enum class Face {
-    Serif, SerifBold, SerifItalic, SerifCondBold, Sans, SansBold, SansCond, SansCondBold,
-    TitleSerif, // Liberation Serif Bold
-};
-// Registers the Debian fonts by path; returns false when one is missing.
-bool loadFonts();
-QFont font(Face face, qreal pixelSize);
-// Shrinks the font until text fits the width.
-QFont fitFont(QFont f, const QString& text, qreal maxWidth);
-
-// A transparent (or filled) canvas of a logical size drawn at a device pixel ratio.
-QImage canvas(QSizeF logical, qreal dpr, QColor fill = Qt::transparent);
 // Per-pixel texture over the whole logical area; f gets logical coordinates.
 QImage texture(QSizeF logical, qreal dpr, const std::function<QRgb(double, double)>& f);
-// Box blur (three passes) of a premultiplied image, radius in device pixels.
-void blur(QImage& img, int radius);
 // The image flattened to opaque RGB (for JPEG/BMP).
 QImage flatten(const QImage& img, QColor under = Qt::black);
 
@@ -53,22 +40,6 @@ QColor mix(QColor a, QColor b, double t);
 QColor shade(QColor c, double factor); // <1 darker, >1 lighter
 QRgb premul(QColor c);
 
-struct TextStyle {
-    QBrush fill = QColor(255, 255, 255);
-    QColor outline = Qt::transparent;
-    qreal outlineWidth = 0;
-    QColor shadow = Qt::transparent;
-    QPointF shadowOffset{1.5, 1.5};
-    qreal shadowBlur = 0; // logical px
-};
-// Text as a path with its baseline at the origin.
-QPainterPath textPath(const QString& text, const QFont& f);
-// Draws one line of text aligned inside box (vertically centred on the capital height).
-void drawText(QPainter& p, const QRectF& box, const QString& text, const QFont& f,
-              const TextStyle& st, Qt::Alignment align = Qt::AlignCenter);
-// Soft shadow of a path.
-void softShadow(QPainter& p, const QPainterPath& path, QPointF offset, qreal blurRadius,
-                QColor color);
 // Paints a texture through a path.
 void fillWithTexture(QPainter& p, const QPainterPath& path, const QImage& tex);
 // Fills a shape pixel by pixel; f gets the shape's own (painter) coordinates.

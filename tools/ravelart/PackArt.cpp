@@ -1097,7 +1097,8 @@ void drawScene(QPainter& p, const QString& key, qreal w, qreal h)
     themeByKey(key, 0).scene(p, w, h);
 }
 
-void drawReward(QPainter& p, const QString& key, const QString& title)
+// The caption ribbon is left blank: the game writes its words in the player's language.
+void drawReward(QPainter& p, const QString& key)
 {
     drawScene(p, key, kBoard.width(), kBoard.height());
     chest(p, QRectF(140, 214, 80, 60));
@@ -1108,12 +1109,6 @@ void drawReward(QPainter& p, const QString& key, const QString& title)
     const QRectF ribbon(30, 284, 300, 44);
     softShadow(p, roundRect(ribbon, 8), QPointF(2, 3), 4, QColor(0, 0, 0, 160));
     parchment(p, ribbon, 8, 77, 0.8);
-    TextStyle st;
-    st.fill = QColor(80, 44, 14);
-    drawText(p, QRectF(30, 286, 300, 20), "Treasure found!", font(Face::TitleSerif, 18), st);
-    TextStyle sub;
-    sub.fill = QColor(110, 70, 30);
-    drawText(p, QRectF(30, 306, 300, 18), title + " complete", fitFont(font(Face::SerifItalic, 13), title + " complete", 280), sub);
     explorerBust(p, QRectF(250, 186, 80, 80), 0);
     QPainterPath mound;
     mound.moveTo(236, 286);
@@ -1122,7 +1117,8 @@ void drawReward(QPainter& p, const QString& key, const QString& title)
     p.fillPath(mound, themeByKey(key, 0).mound);
 }
 
-void drawBanner(QPainter& p, const QString& key, const QString& title, int quest)
+// The quest's number and title are left off: the game writes them in the player's language.
+void drawBanner(QPainter& p, const QString& key)
 {
     const QRectF r(0, 0, 235, 70);
     p.save();
@@ -1143,23 +1139,6 @@ void drawBanner(QPainter& p, const QString& key, const QString& title, int quest
     drawScene(p, key, kBoard.width(), kBoard.height());
     p.restore();
     p.fillRect(r.adjusted(4, 4, -4, -4), shadeG);
-    TextStyle st;
-    QLinearGradient g(0, 20, 0, 52);
-    g.setColorAt(0, QColor(255, 248, 200));
-    g.setColorAt(0.5, QColor(255, 210, 90));
-    g.setColorAt(1, QColor(210, 140, 40));
-    st.fill = g;
-    st.outline = QColor(30, 14, 2);
-    st.outlineWidth = 1.6;
-    st.shadow = QColor(0, 0, 0, 180);
-    st.shadowOffset = QPointF(1.2, 1.6);
-    st.shadowBlur = 2;
-    drawText(p, QRectF(8, 22, 219, 36), title, fitFont(font(Face::TitleSerif, 27), title, 210), st);
-    TextStyle q;
-    q.fill = QColor(255, 246, 220);
-    q.outline = QColor(20, 10, 0, 200);
-    q.outlineWidth = 1;
-    drawText(p, QRectF(8, 6, 219, 16), QString("QUEST %1").arg(quest), font(Face::SansBold, 11), q);
 }
 
 // ---- files -------------------------------------------------------------------------
@@ -1296,12 +1275,14 @@ int writeQuestArt(int quest, const QString& questDir, const QString& outDir)
 
     m << "# Quest " << quest << ": " << q.title << " (written by ravelart)\n";
     m << "string " << ravel::packs::kPuzzleListString << " " << q.records.join(';') << "\n";
-    // The title, for screen readers (the banner shows it as a picture).
+    // The title, which the game writes on the banner and the reward and reads to screen readers.
     m << "string " << ravel::packs::kTitleString << " " << q.title << "\n";
+    // The banner and the reward are drawn without words: the game adds them.
+    m << "string " << ravel::packs::kWordlessArtString << " " << ravel::packs::kWordlessArtMark << "\n";
     const uint32_t seed = uint32_t(quest) * 7919u;
 
-    out(ravel::packs::kBannerPicture, "banner.bmp", kBanner, [&](QPainter& p) { drawBanner(p, theme.key, q.title, quest); });
-    out(ravel::packs::kRewardPicture, "reward.jpg", kBoard, [&](QPainter& p) { drawReward(p, theme.key, q.title); });
+    out(ravel::packs::kBannerPicture, "banner.bmp", kBanner, [&](QPainter& p) { drawBanner(p, theme.key); });
+    out(ravel::packs::kRewardPicture, "reward.jpg", kBoard, [&](QPainter& p) { drawReward(p, theme.key); });
     for (int i = 0; i < 4; ++i) {
         const int id = ravel::packs::boardPicture(7 + i)->id;
         out(id, QString("board%1.jpg").arg(id), kBoard, [&](QPainter& p) { drawBoard(p, theme.boards[i], seed + uint32_t(i)); });

@@ -15,49 +15,6 @@
 namespace art {
 namespace {
 
-const QColor kGold(255, 214, 110);
-const QColor kInk(70, 40, 16);
-const QColor kCream(255, 244, 214);
-
-TextStyle goldTitle(qreal px)
-{
-    TextStyle st;
-    st.fill = QColor(255, 222, 120);
-    st.outline = QColor(40, 20, 4);
-    st.outlineWidth = std::max(1.0, px / 16);
-    st.shadow = QColor(0, 0, 0, 170);
-    st.shadowOffset = QPointF(px / 18, px / 12);
-    st.shadowBlur = px / 10;
-    return st;
-}
-
-TextStyle goldGradient(const QRectF& box, qreal px)
-{
-    TextStyle st = goldTitle(px);
-    QLinearGradient g(0, box.center().y() - px * 0.5, 0, box.center().y() + px * 0.35);
-    g.setColorAt(0, QColor(255, 248, 200));
-    g.setColorAt(0.5, QColor(255, 210, 90));
-    g.setColorAt(1, QColor(200, 130, 40));
-    st.fill = g;
-    return st;
-}
-
-TextStyle inkText()
-{
-    TextStyle st;
-    st.fill = kInk;
-    return st;
-}
-
-TextStyle creamText(qreal px)
-{
-    TextStyle st;
-    st.fill = kCream;
-    st.outline = QColor(20, 30, 10, 200);
-    st.outlineWidth = std::max(0.8, px / 14);
-    return st;
-}
-
 // Deep jungle green with mottled foliage light; leaves gather where keepCalm is false.
 void jungle(QPainter& p, const QRectF& r, uint32_t seed)
 {

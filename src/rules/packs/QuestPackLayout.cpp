@@ -12,6 +12,11 @@ std::string questPackOpenName(int quest)
     return "q_" + std::to_string(quest) + ".pyx";
 }
 
+bool hasWordlessArt(const pe::ResourceModule& pack)
+{
+    return loadGameString(pack, kWordlessArtString) == kWordlessArtMark;
+}
+
 std::optional<BoardPicture> boardPicture(int n)
 {
     if (n >= 1 && n <= 6)

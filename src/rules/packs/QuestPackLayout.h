@@ -1,6 +1,7 @@
 #pragma once
 // What the game's packs hold where: string and picture numbers, picture kinds and sizes, file
 // names. The game, ravelart (which draws the packs) and the test fixtures all read it from here.
+#include "rules/packs/PeResources.h"
 #include "rules/puzzle/BoardModel.h"
 
 #include <optional>
@@ -26,10 +27,18 @@ inline constexpr int kPlainKind = 4; // everything else
 // ---- quest pack strings
 inline constexpr int kPuzzleListString = 1; // the puzzle records joined by ";"
 inline constexpr int kTitleString = 2;      // the quest's title, for screen readers
+// Packs whose banner and reward pictures carry no words hold this mark: the game writes the words
+// over them in the player's language. Packs without it have the words in the pictures, so the
+// game adds none. Older games ignore the string.
+inline constexpr int kWordlessArtString = 3;
+inline constexpr const char* kWordlessArtMark = "1";
 // The horizontal target's count string also chooses the map icon: above 0, the horizontal one.
 inline constexpr int kMapIconString = 100;
 // The reader returns at most this many characters of a string: the whole puzzle list must fit.
 inline constexpr int kMaxPuzzleListChars = 2046;
+
+// Whether a pack's banner and reward pictures wait for the game's words (the mark above).
+bool hasWordlessArt(const pe::ResourceModule& pack);
 
 // ---- quest pack pictures
 inline constexpr int kBannerPicture = 2;

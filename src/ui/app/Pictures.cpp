@@ -2,6 +2,7 @@
 
 #include "platform/app/Art.h"
 #include "rules/game/QuestPacks.h"
+#include "rules/packs/QuestPackLayout.h"
 
 namespace ravel {
 
@@ -31,12 +32,27 @@ const cResDll& Pictures::reader(bool basePack, int quest) const
 
 QPixmap Pictures::quest(int quest, int id, int kind) const
 {
-    return QPixmap::fromImage(reader(false, quest).LoadDLLPictureAt(id, kind, ratio_()));
+    return QPixmap::fromImage(questImage(quest, id, kind));
 }
 
 QPixmap Pictures::pack(const PackPicture& p, int kind) const
 {
-    return QPixmap::fromImage(reader(p.basePack, p.quest).LoadDLLPictureAt(p.id, kind, ratio_()));
+    return QPixmap::fromImage(packImage(p, kind));
+}
+
+QImage Pictures::questImage(int quest, int id, int kind) const
+{
+    return reader(false, quest).LoadDLLPictureAt(id, kind, ratio_());
+}
+
+QImage Pictures::packImage(const PackPicture& p, int kind) const
+{
+    return reader(p.basePack, p.quest).LoadDLLPictureAt(p.id, kind, ratio_());
+}
+
+bool Pictures::wordless(int quest) const
+{
+    return quest > 0 && reader(false, quest).LoadDLLString(packs::kWordlessArtString) == packs::kWordlessArtMark;
 }
 
 } // namespace ravel

@@ -25,6 +25,12 @@ public:
     // Picture `id` of quest `quest`'s pack (a null picture when there is none).
     QPixmap quest(int quest, int id, int kind) const;
     QPixmap pack(const PackPicture& p, int kind) const;
+    // The same pictures undecided: at the window's ratio, to be drawn on before they are shown.
+    QImage questImage(int quest, int id, int kind) const;
+    QImage packImage(const PackPicture& p, int kind) const;
+    // Whether quest's banner and reward wait for the game's words (a pack drawn without them).
+    bool wordless(int quest) const;
+    qreal ratio() const { return ratio_(); }
     // Packs are read again when next asked for (a quest was opened anew).
     void forgetPacks() { readers_.clear(); }
 

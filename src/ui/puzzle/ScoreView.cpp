@@ -7,6 +7,7 @@
 #include "ui/app/Elements.h"
 #include "ui/app/Pictures.h"
 #include "ui/app/RoundedMask.h"
+#include "ui/quests/QuestWords.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -140,8 +141,8 @@ void ScoreView::draw(Changes c)
         const QuestList& list = m.questList();
         if (list.bannerShown)
             banner_->setPicture(list.bannerQuest == 0 ? ctx_.pictures.art("banner_default", {235, 70})
-                                                      : ctx_.pictures.quest(list.bannerQuest, packs::kBannerPicture,
-                                                                            packs::kPlainKind));
+                                                      : QuestWords::bannerPicture(ctx_.pictures, m, list.bannerQuest,
+                                                                                  packs::kPlainKind));
     }
     if (c & (change::Scores | change::Blocks)) {
         moves_->setText(s.movesShown ? QString::number(m.session().moves()) : QString("---"));
@@ -189,7 +190,7 @@ Spoken ScoreView::spoken(QWidget* w) const
         const int q = m.currentQuest();
         if (q == 0)
             return {QAccessible::Heading, tr("Select a Quest")};
-        const QString title = QString::fromStdString(m.packs().title(q));
+        const QString title = QuestWords::title(m, q);
         return {QAccessible::StaticText, title.isEmpty() ? tr("Quest %1").arg(q) : tr("Quest %1: %2").arg(q).arg(title)};
     }
     if (w == plate_) {

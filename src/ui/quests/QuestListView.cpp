@@ -5,6 +5,7 @@
 #include "ui/app/Accessibility.h"
 #include "ui/app/Pictures.h"
 #include "ui/app/RoundedMask.h"
+#include "ui/quests/QuestWords.h"
 #include "ui/widgets/ChoiceRing.h"
 
 #include <QAccessible>
@@ -43,9 +44,8 @@ void QuestListView::draw(Changes c)
         auto* box = new Picture(this);
         box->setObjectName(QString("QuestBox%1").arg(n));
         roundCorners(box, {packs::kBannerSize.width, packs::kBannerSize.height}, 6);
-        const Pictures* pictures = &ctx_.pictures;
         const int quest = slotsNow[static_cast<size_t>(n - 1)].quest;
-        box->setPictureLater([pictures, quest] { return pictures->quest(quest, packs::kBannerPicture, packs::kListKind); });
+        box->setPictureLater([this, quest] { return QuestWords::bannerPicture(ctx_.pictures, ctx_.model, quest, packs::kListKind); });
         box->move(25, 25 + 74 * (n - 1));
         box->lower();
         box->show();
@@ -59,7 +59,7 @@ void QuestListView::draw(Changes c)
             continue;
         shownQuests_[i] = want;
         boxes_[i]->setPicture(want == 0 ? QPixmap()
-                                        : ctx_.pictures.quest(want, packs::kBannerPicture, packs::kListKind));
+                                        : QuestWords::bannerPicture(ctx_.pictures, ctx_.model, want, packs::kListKind));
     }
 }
 
@@ -150,7 +150,7 @@ Spoken QuestListView::spoken(QWidget* w) const
         if (boxEmpty(i))
             return {QAccessible::StaticText, tr("Empty quest slot")};
         const int q = ctx_.model.questList().boxes[static_cast<size_t>(i - 1)].quest;
-        const QString title = QString::fromStdString(ctx_.model.packs().title(q));
+        const QString title = QuestWords::title(ctx_.model, q);
         Spoken out{QAccessible::Button, title.isEmpty() ? tr("Quest %1").arg(q) : tr("Quest %1: %2").arg(q).arg(title)};
         out.chosen = i == keyChoice_;
         return out;

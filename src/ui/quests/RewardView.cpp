@@ -2,6 +2,7 @@
 
 #include "rules/game/GameModel.h"
 #include "ui/app/Pictures.h"
+#include "ui/quests/QuestWords.h"
 
 #include <QAccessible>
 
@@ -23,7 +24,7 @@ void RewardView::draw(Changes c)
     const bool up = m.panels().board && m.panels().reward;
     if (up && m.board().picture != shown_) {
         shown_ = m.board().picture;
-        setPicture(shown_ ? ctx_.pictures.pack(*shown_, packs::kPlainKind) : QPixmap());
+        setPicture(shown_ ? QuestWords::boardPicture(ctx_.pictures, m, *shown_, packs::kPlainKind) : QPixmap());
     }
     setVisible(up);
 }
