@@ -124,7 +124,7 @@ void BoardView::draw(Changes c)
         syncBlocks();
     if (c & change::Hint) {
         if (const auto& h = m.shownHint()) {
-            hintLabel_->setText(QString::fromStdString(hintText(*h)));
+            hintLabel_->setText(hintWords(*h));
             hintLabel_->show();
             hintLabel_->raise();
         } else {
