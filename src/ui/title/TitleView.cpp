@@ -98,8 +98,9 @@ void TitleView::draw(Changes c)
         if (m.explorers().listVersion() != listSeen_) {
             listSeen_ = m.explorers().listVersion();
             QStringList items;
+            // The first is nobody: "None" in the file, the player's own word on screen.
             for (const std::string& n : m.explorers().names())
-                items << QString::fromStdString(n);
+                items << (items.isEmpty() ? tr("None") : QString::fromStdString(n));
             bool same = explorers_->count() == items.size();
             for (int i = 0; same && i < items.size(); ++i)
                 same = explorers_->itemText(i) == items[i];
