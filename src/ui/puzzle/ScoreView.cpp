@@ -76,6 +76,7 @@ ScoreView::ScoreView(QWidget* client, const ViewContext& ctx) : QObject(client),
     explorer_ = new QLabel(client);
     explorer_->setObjectName("currentExpLbl");
     explorer_->setGeometry(448, 8, 185, 25);
+    explorer_->hide(); // never drawn, in any language
     // On the board's empty top rows, under their Best boxes: the blocks are gone when they show.
     recordTime_ = picture(client, "RecordTimeImg", {247, 164, 109, 28}, pics, "record", true);
     recordMoves_ = picture(client, "RecordMovesImg", {64, 164, 109, 28}, pics, "record", true);
@@ -152,13 +153,16 @@ void ScoreView::draw(Changes c)
         recordTime_->setVisible(s.recordTime && m.board().winShown);
         recordMoves_->setVisible(s.recordMoves && m.board().winShown);
         plate_->setVisible(s.plate != 0);
-        puzzle_->setText(s.plate != 0 ? tr("Puzzle %1").arg(countWords(s.plate)) : QString());
+        // On its brass plate: a longer word takes smaller type, down to 8 pixels.
+        fitText(puzzle_, s.plate != 0 ? tr("Puzzle %1").arg(countWords(s.plate)) : QString(), 0.62);
         // The pack's field: a count in the player's digits, anything else as the pack has it.
         const QString minimum = !s.minimum                  ? QStringLiteral("---")
                                 : isPlainNumber(*s.minimum) ? countWords(wholeNumber(*s.minimum))
                                                             : QString::fromStdString(*s.minimum);
         minimum_->setToolTip(tr("Minimum Moves: %1").arg(minimum));
         fitText(minimumShown_, tr("Minimum Moves: %1").arg(minimum));
+        // Two lines take the room down to the score boxes below.
+        minimumShown_->resize(minimumShown_->width(), minimumShown_->wordWrap() ? 21 : 17);
         minimumShown_->setVisible(s.minimum.has_value());
     }
     if (c & change::Clock)
