@@ -65,7 +65,7 @@ std::string wordsFor(const FileProblem& problem)
             return said(QT_TRANSLATE_NOOP("GamePrompts", "your disk quota is used up"));
         case EACCES:
         case EPERM:
-            return said(QT_TRANSLATE_NOOP("GamePrompts", "the game is not allowed to write there"));
+            return said(QT_TRANSLATE_NOOP("GamePrompts", "the game has no permission for that file"));
         case EROFS:
             return said(QT_TRANSLATE_NOOP("GamePrompts", "the disk can only be read"));
         case EFBIG:
