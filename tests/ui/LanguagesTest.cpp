@@ -307,11 +307,10 @@ TEST(Languages, ArabicWritesCountsAndTheClockInItsOwnDigits)
 {
     const GameTranslations arabic(kCatalogues, {"ar"});
     ASSERT_EQ(arabic.language(), "ar");
-    const QString zero = QLocale().zeroDigit();
-    // The locale's own digits, whichever they are, and the clock's colon kept.
-    EXPECT_EQ(countWords(7), QLocale().toString(7));
-    EXPECT_EQ(clockWords(65), QLocale().toString(1) + u':' + zero + QLocale().toString(5));
-    EXPECT_NE(hintWords(Hint{Hint::Status::Solved}), "Solved");
+    // Arabic-Indic digits, with the clock's colon and its two-digit seconds kept.
+    EXPECT_EQ(countWords(1234), QStringLiteral("١٬٢٣٤"));
+    EXPECT_EQ(clockWords(65), QStringLiteral("١:٠٥"));
+    EXPECT_EQ(hintWords(Hint{Hint::Status::Move, Axis::Horizontal, 1, 1, 13, 2}), QStringLiteral("بقيت حركتان"));
 }
 
 TEST(Languages, EnglishCountsOneThingAndManyThings)
