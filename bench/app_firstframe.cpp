@@ -5,7 +5,9 @@
 #include "FirstFrame.h"
 
 #include "rules/common/DataLocations.h"
+#include "rules/common/Language.h"
 #include "ui/app/GameStart.h"
+#include "ui/app/Translations.h"
 
 #include <QApplication>
 
@@ -28,6 +30,10 @@ int main(int argc, char** argv)
     services.locations = ravel::locateData(services.programDir, {"../share/ravelnook", "../share/doc/ravelnook"},
                                            ravel::UserEnvironment::fromProcess());
     ravel::preparePlayerDir(services.locations.playerDir);
+    // The catalogues of the desktop's language, as main() loads them (LANG=de_DE.UTF-8 picks German).
+    const ravel::GameTranslations translations(
+        QString::fromStdString(services.locations.contentFile("translations")),
+        ravel::preferredLanguages(ravel::LocaleEnvironment::fromProcess()));
     ravel::Game game(std::move(services));
     app.installEventFilter(&frame);
     game.start();

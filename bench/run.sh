@@ -41,6 +41,8 @@ read -r d18 a18 < <(drag 18)
 
 printf '%-28s %16s %16s %8s\n' "measure" "game" "baseline" "ratio"
 printf '%-28s %13.1f ms %13.1f ms %7.2fx\n' "first frame (median of 8)" "$gt" "$bt" "$(awk -v a="$gt" -v b="$bt" 'BEGIN { print a / b }')"
+# first_frame.sh: "game, title, <lang> <ms> ms <KiB> KiB" with the catalogues of that language.
+awk -v bt="$bt" '/^game, title, / { printf "%-28s %13.1f ms %13.1f ms %7.2fx\n", "first frame, " $3 " catalogue", $(NF-3), bt, $(NF-3) / bt }' "$work/first"
 printf '%-28s %13.1f MB %13.1f MB %7.2fx\n' "memory at first frame (RSS)" "$(awk -v a="$gr" 'BEGIN { print a / 1024 }')" \
   "$(awk -v a="$br" 'BEGIN { print a / 1024 }')" "$(awk -v a="$gr" -v b="$br" 'BEGIN { print a / b }')"
 awk -v s="$seconds" 'NR == 2 { bt = $(NF-1); bw = $NF }

@@ -188,6 +188,29 @@
         <source>Move %1 %2</source>
         <translation>حرّك %1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n move(s) to go</source>
+        <translation>
+            <numerusform>لم تبقَ أي حركة</numerusform>
+            <numerusform>بقيت حركة واحدة</numerusform>
+            <numerusform>بقيت حركتان</numerusform>
+            <numerusform>بقيت %n حركات</numerusform>
+            <numerusform>بقيت %n حركة</numerusform>
+            <numerusform>بقيت %n حركة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>تم الحل</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>هذا اللغز ليس له حل</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>لا يوجد تلميح لهذه اللوحة</translation>
+    </message>
 </context>
 <context>
     <name>GamePrompts</name>
@@ -329,6 +352,81 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
         <translation>تعذّرت استعادة لغزك غير المكتمل، فوُضع جانبًا.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 ميبيبايت</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 كيبيبايت</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>بايت واحد</numerusform>
+            <numerusform>بايتان</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>إنه مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>إنه ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>حجمه أكبر من %1</translation>
+    </message>
+    <message>
+        <source>it would grow past %1, more than the game can read back</source>
+        <translation>سيتجاوز حجمه %1، وهو أكثر مما تستطيع اللعبة قراءته لاحقًا</translation>
+    </message>
+    <message>
+        <source>it is written in UTF-16, which the game does not read</source>
+        <translation>إنه مكتوب بترميز UTF-16 الذي لا تقرؤه اللعبة</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not a text file (UTF-16 or binary)</source>
+        <translation>يحتوي على بايتات NUL، فهو ليس ملفًا نصيًا (UTF-16 أو ثنائي)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>لا يمكن الكتابة في المجلد</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>نفدت حصتك من مساحة القرص</translation>
+    </message>
+    <message>
+        <source>the game has no permission for that file</source>
+        <translation>ليس لدى اللعبة إذن باستخدام هذا الملف</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>القرص للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>تعذرت القراءة من القرص أو الكتابة عليه</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>خطأ غير معروف</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1716,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>New Quest</source>
         <translation>مهمة جديدة</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>لا أحد</translation>
+    </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
@@ -1757,6 +1859,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>Hints used</source>
         <translation>التلميحات المستخدمة</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>لا أحد</translation>
+    </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
@@ -1799,6 +1905,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
         <translation>نصيحة: تلميح مخفي. أبقِ المؤشر فوق أفضل عدد حركات لك لترى أقل عدد ممكن من الحركات.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا أحد</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,25 @@
         <source>Move %1 %2</source>
         <translation>Schiebe %1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n move(s) to go</source>
+        <translation>
+            <numerusform>noch %n Zug</numerusform>
+            <numerusform>noch %n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Dieses Rätsel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Für dieses Brett gibt es keinen Tipp</translation>
+    </message>
 </context>
 <context>
     <name>GamePrompts</name>
@@ -317,6 +336,77 @@ Lösche Entdecker, mit denen du nicht mehr spielst, um Platz zu schaffen; bis da
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
         <translation>Dein angefangenes Rätsel konnte nicht wiederhergestellt werden und wurde beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>dort liegt ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>dort liegt keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>die Datei ist größer als %1</translation>
+    </message>
+    <message>
+        <source>it would grow past %1, more than the game can read back</source>
+        <translation>die Datei würde größer als %1, mehr als das Spiel wieder einlesen kann</translation>
+    </message>
+    <message>
+        <source>it is written in UTF-16, which the game does not read</source>
+        <translation>die Datei ist in UTF-16 geschrieben, das das Spiel nicht liest</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not a text file (UTF-16 or binary)</source>
+        <translation>die Datei enthält NUL-Bytes und ist daher keine Textdatei (UTF-16 oder binär)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>dein Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the game has no permission for that file</source>
+        <translation>das Spiel hat keine Berechtigung für diese Datei</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>der Datenträger kann nur gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1640,10 @@ Die beschädigte Datei beiseitelegen, wo sie unverändert aufbewahrt wird, und �
         <source>New Quest</source>
         <translation>Neue Expedition</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
@@ -1689,6 +1783,10 @@ Die beschädigte Datei beiseitelegen, wo sie unverändert aufbewahrt wird, und �
         <source>Hints used</source>
         <translation>Genutzte Tipps</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
@@ -1731,6 +1829,10 @@ Die beschädigte Datei beiseitelegen, wo sie unverändert aufbewahrt wird, und �
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
         <translation>Tipp: Versteckter Hinweis. Halte den Mauszeiger über deine beste Zugzahl, um die Mindestzüge zu sehen.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
     </message>
 </context>
 </TS>

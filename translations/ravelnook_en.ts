@@ -19,12 +19,29 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message numerus="yes">
+        <source>%n move(s) to go</source>
+        <translation>
+            <numerusform>%n move to go</numerusform>
+            <numerusform>%n moves to go</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GamePrompts</name>
     <message numerus="yes">
         <source>%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</source>
         <translation>
             <numerusform>%1 had %n other name (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</numerusform>
             <numerusform>%1 had %n other names (a hard link). The game saves by replacing the file whole, so the other names keep the progress up to now and no more. A symbolic link would go on receiving it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
         </translation>
     </message>
 </context>

@@ -180,6 +180,25 @@
         <source>Move %1 %2</source>
         <translation>Mueve %1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n move(s) to go</source>
+        <translation>
+            <numerusform>falta %n movimiento</numerusform>
+            <numerusform>faltan %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Este rompecabezas no tiene solución</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>No hay pista para este tablero</translation>
+    </message>
 </context>
 <context>
     <name>GamePrompts</name>
@@ -317,6 +336,77 @@ Borra los exploradores con los que ya no juegues para hacer sitio; mientras tant
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
         <translation>No se pudo recuperar tu puzle a medias, así que se ha apartado.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>it would grow past %1, more than the game can read back</source>
+        <translation>pasaría de %1, más de lo que el juego puede volver a leer</translation>
+    </message>
+    <message>
+        <source>it is written in UTF-16, which the game does not read</source>
+        <translation>está escrito en UTF-16, que el juego no lee</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not a text file (UTF-16 or binary)</source>
+        <translation>contiene bytes NUL, así que no es un archivo de texto (UTF-16 o binario)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>tu cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>the game has no permission for that file</source>
+        <translation>el juego no tiene permiso para usar ese archivo</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1640,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>New Quest</source>
         <translation>Nueva misión</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
@@ -1689,6 +1783,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>Hints used</source>
         <translation>Pistas usadas</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
@@ -1731,6 +1829,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
         <translation>Consejo: pista oculta. Deja el puntero sobre tu récord de movimientos para ver los movimientos mínimos.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,25 @@
         <source>Move %1 %2</source>
         <translation>Déplacez %1 de %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n move(s) to go</source>
+        <translation>
+            <numerusform>encore %n coup</numerusform>
+            <numerusform>encore %n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Ce puzzle n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Pas d’indice pour ce plateau</translation>
+    </message>
 </context>
 <context>
     <name>GamePrompts</name>
@@ -317,6 +336,77 @@ Supprimez les explorateurs avec lesquels vous ne jouez plus pour faire de la pla
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
         <translation>Votre puzzle en cours n’a pas pu être restauré&#xa0;; il a été mis de côté.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>il dépasse %1</translation>
+    </message>
+    <message>
+        <source>it would grow past %1, more than the game can read back</source>
+        <translation>il dépasserait %1, plus que ce que le jeu peut relire</translation>
+    </message>
+    <message>
+        <source>it is written in UTF-16, which the game does not read</source>
+        <translation>il est écrit en UTF-16, que le jeu ne lit pas</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not a text file (UTF-16 or binary)</source>
+        <translation>il contient des octets NUL : ce n’est donc pas un fichier texte (UTF-16 ou binaire)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>le dossier n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>ton quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the game has no permission for that file</source>
+        <translation>le jeu n’a pas l’autorisation d’utiliser ce fichier</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>le disque n’a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1640,10 @@ Mettre de côté le fichier endommagé, où il sera conservé tel quel, et recom
         <source>New Quest</source>
         <translation>Nouvelle quête</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
@@ -1689,6 +1783,10 @@ Mettre de côté le fichier endommagé, où il sera conservé tel quel, et recom
         <source>Hints used</source>
         <translation>Indices utilisés</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
@@ -1731,6 +1829,10 @@ Mettre de côté le fichier endommagé, où il sera conservé tel quel, et recom
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
         <translation>Astuce&#xa0;: indice caché. Survolez votre record de coups pour voir le minimum de coups.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 </TS>

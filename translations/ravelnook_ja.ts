@@ -178,6 +178,24 @@
         <source>Move %1 %2</source>
         <translation>%1を%2動かす</translation>
     </message>
+    <message numerus="yes">
+        <source>%n move(s) to go</source>
+        <translation>
+            <numerusform>あと%n手</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>このパズルには解がありません</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>この盤面にはヒントがありません</translation>
+    </message>
 </context>
 <context>
     <name>GamePrompts</name>
@@ -314,6 +332,76 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
         <translation>途中のパズルを復元できなかったため、別に保管しました。</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%nバイト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>%1 より大きいファイルです</translation>
+    </message>
+    <message>
+        <source>it would grow past %1, more than the game can read back</source>
+        <translation>%1 を超えてしまい、ゲームが読み戻せなくなります</translation>
+    </message>
+    <message>
+        <source>it is written in UTF-16, which the game does not read</source>
+        <translation>ゲームが読めない UTF-16 で書かれています</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not a text file (UTF-16 or binary)</source>
+        <translation>NUL バイトを含むため、テキストファイルではありません（UTF-16 またはバイナリ）</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>ディスクの割り当て容量を使い切りました</translation>
+    </message>
+    <message>
+        <source>the game has no permission for that file</source>
+        <translation>ゲームにはそのファイルを使う権限がありません</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>ディスクの読み書きができませんでした</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1621,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>New Quest</source>
         <translation>新しいクエスト</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
@@ -1672,6 +1764,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
         <source>Hints used</source>
         <translation>ヒント使用回数</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
@@ -1714,6 +1810,10 @@ Put the damaged file aside, where it is kept as it is, and start My Puzzles anew
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
         <translation>豆知識: 隠しヒント。ベスト手数の上にポインターを置くと、最少手数が表示されます。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,25 @@
         <source>Move %1 %2</source>
         <translation>Mova %1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n move(s) to go</source>
+        <translation>
+            <numerusform>falta %n movimento</numerusform>
+            <numerusform>faltam %n movimentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resolvido</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Este quebra-cabeça não tem solução</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Não há dica para este tabuleiro</translation>
+    </message>
 </context>
 <context>
     <name>GamePrompts</name>
@@ -317,6 +336,77 @@ Exclua os exploradores com que você não joga mais para liberar espaço; até l
     <message>
         <source>Your unfinished puzzle could not be restored, so it was set aside.</source>
         <translation>Não foi possível restaurar seu desafio pela metade, então ele foi deixado de lado.</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>é maior que %1</translation>
+    </message>
+    <message>
+        <source>it would grow past %1, more than the game can read back</source>
+        <translation>passaria de %1, mais do que o jogo consegue ler de volta</translation>
+    </message>
+    <message>
+        <source>it is written in UTF-16, which the game does not read</source>
+        <translation>está escrito em UTF-16, que o jogo não lê</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not a text file (UTF-16 or binary)</source>
+        <translation>contém bytes NUL, então não é um arquivo de texto (UTF-16 ou binário)</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>não é possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>sua cota de disco acabou</translation>
+    </message>
+    <message>
+        <source>the game has no permission for that file</source>
+        <translation>o jogo não tem permissão para usar esse arquivo</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>não foi possível ler nem gravar no disco</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1640,10 @@ Deixar de lado o arquivo danificado, onde ele fica guardado como está, e começ
         <source>New Quest</source>
         <translation>Nova missão</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 <context>
     <name>ravel::StatisticsWindow</name>
@@ -1689,6 +1783,10 @@ Deixar de lado o arquivo danificado, onde ele fica guardado como está, e começ
         <source>Hints used</source>
         <translation>Dicas usadas</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 <context>
     <name>ravel::TitleView</name>
@@ -1731,6 +1829,10 @@ Deixar de lado o arquivo danificado, onde ele fica guardado como está, e começ
     <message>
         <source>Tip: Hidden hint. Hold the pointer over the best-moves score to see the minimum moves.</source>
         <translation>Dica: informação escondida. Pare o ponteiro sobre seu recorde de movimentos para ver o mínimo de movimentos.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
     </message>
 </context>
 </TS>

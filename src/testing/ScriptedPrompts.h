@@ -28,7 +28,7 @@ struct ScriptedPrompts : Prompts {
         answers.pop_front();
         return a;
     }
-    void tell(Notice n, const std::string& subject, const std::string&) override
+    void tell(Notice n, const std::string& subject, const NoticeDetail&) override
     {
         told.push_back(n);
         subjects.push_back(subject);

@@ -71,13 +71,12 @@ TEST(Hint, BoardsWithoutAMove)
     struct Case {
         const char* record;
         Hint::Status status;
-        const char* text;
     };
     const Case cases[] = {
         // Two three-cell vertical blocks fill the column beyond the target.
-        {"20-12,13-2,13-20", Hint::Status::NoSolution, "This puzzle has no solution"},
-        {"20-16", Hint::Status::Solved, "Solved"},
-        {"2-12", Hint::Status::Unknown, "No hint for this board"}, // no target
+        {"20-12,13-2,13-20", Hint::Status::NoSolution},
+        {"20-16", Hint::Status::Solved},
+        {"2-12", Hint::Status::Unknown}, // no target
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
@@ -91,8 +90,5 @@ TEST(Hint, BoardsWithoutAMove)
         }
         const Hint h = hintFor(s);
         EXPECT_EQ(h.status, c.status);
-        EXPECT_EQ(hintText(h), c.text);
     }
-    EXPECT_EQ(hintText(Hint{Hint::Status::Move, Axis::Horizontal, 1, 1, 13, 1}), "1 move to go");
-    EXPECT_EQ(hintText(Hint{Hint::Status::Move, Axis::Horizontal, 1, 1, 13, 12}), "12 moves to go");
 }

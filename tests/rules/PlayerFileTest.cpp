@@ -239,7 +239,7 @@ TEST_F(PlayerStoreTest, FileThatCannotBeReadIsNeverWritten)
 
         PlayerFileStore store(file);
         auto loaded = store.load();
-        EXPECT_NE(loaded.unreadable.find(c.reason), std::string::npos) << loaded.unreadable;
+        EXPECT_NE(loaded.unreadable.text().find(c.reason), std::string::npos) << loaded.unreadable.text();
         EXPECT_TRUE(store.blocked());
         auto lines = loaded.playerLines;
         lines.insert(lines.end() - 1, "Zed,");
@@ -261,7 +261,7 @@ TEST_F(PlayerStoreTest, FileWithoutReadPermissionIsNeverWritten)
     ::chmod(file.c_str(), 0200);
     PlayerFileStore store(file);
     auto loaded = store.load();
-    EXPECT_NE(loaded.unreadable.find("Permission denied"), std::string::npos);
+    EXPECT_NE(loaded.unreadable.text().find("Permission denied"), std::string::npos);
     auto lines = loaded.playerLines;
     EXPECT_FALSE(store.save(lines, PlayerChange::win("", 1, 1, 3, 3)).written);
     ::chmod(file.c_str(), 0600);
@@ -307,7 +307,7 @@ TEST_F(PlayerStoreTest, FullDiskKeepsTheOldFileAndTheChangeForLater)
         FileSizeLimit full(20); // room for five more bytes
         auto s = store.save(lines, PlayerChange::create("Zedekiah12"));
         EXPECT_FALSE(s.written);
-        EXPECT_NE(s.problem.find("large"), std::string::npos) << s.problem; // "File too large"
+        EXPECT_NE(s.problem.text().find("large"), std::string::npos) << s.problem.text(); // "File too large"
     }
     EXPECT_EQ(slurp(file), "None,\r\nAnna,\r\n");
     EXPECT_TRUE(store.hasUnsavedChanges());

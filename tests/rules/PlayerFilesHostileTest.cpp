@@ -126,7 +126,7 @@ TEST_F(HostileFiles, SavesWriteThroughLinksAndKeepTheFilesMode)
         put(c.target, "None,\r\n");
         ::chmod(c.target.c_str(), 0600);
         const SafeWrite w = writeFileThrough(file, "None,\r\nAnna,\r\n");
-        ASSERT_TRUE(w.ok) << w.why;
+        ASSERT_TRUE(w.ok) << w.why.text();
         EXPECT_EQ(w.target, c.target);
         EXPECT_TRUE(fs::is_symlink(file));
         EXPECT_EQ(slurp(c.target), "None,\r\nAnna,\r\n");
@@ -276,7 +276,7 @@ TEST_F(HostileFiles, NeverWritesAFileLargerThanItReadsBack)
     const auto s = store.change(PlayerChange::win("Anna", 1, 1, 3, 4).at(1, ""), {}, store.version());
     EXPECT_FALSE(s.written);
     EXPECT_TRUE(s.tooLarge);
-    EXPECT_NE(s.problem.find("64 KiB"), std::string::npos) << s.problem;
+    EXPECT_NE(s.problem.text().find("64 KiB"), std::string::npos) << s.problem.text();
     EXPECT_TRUE(slurp(file) == big) << "the file changed";
     EXPECT_TRUE(store.hasUnsavedChanges());
     PlayerFileStore again(file, kMax);
@@ -298,7 +298,7 @@ TEST_F(HostileFiles, Utf16AndBinaryFilesAreRefusedAndKept)
         PlayerFileStore store(file);
         const auto loaded = store.load();
         EXPECT_FALSE(loaded.unreadable.empty());
-        EXPECT_TRUE(loaded.unreadable.find("UTF-16") != std::string::npos) << loaded.unreadable;
+        EXPECT_TRUE(loaded.unreadable.text().find("UTF-16") != std::string::npos) << loaded.unreadable.text();
         EXPECT_TRUE(store.blocked());
         auto lines = loaded.playerLines;
         EXPECT_FALSE(store.save(lines, PlayerChange::create("Zed")).written);
@@ -342,7 +342,7 @@ TEST_F(HostileFiles, WhatAFullDiskKeepsIsListedRetriedAndCanBeCopiedElsewhere)
     files.choose(2, window);
     files.saveSettings("1,False,True,True\r\n");
     for (const auto& o : files.take())
-        EXPECT_TRUE(o.problem.empty()) << o.path << ": " << o.problem;
+        EXPECT_TRUE(o.problem.empty()) << o.path << ": " << o.problem.text();
     EXPECT_TRUE(files.unsaved().empty());
 }
 

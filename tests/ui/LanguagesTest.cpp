@@ -8,12 +8,14 @@
 #include "ui/app/GamePrompts.h"
 #include "ui/app/Translations.h"
 #include "ui/editor/PuzzleEditorWindow.h"
+#include "ui/puzzle/BoardWords.h"
 #include "ui/quests/QuestWords.h"
 #include "ui/stats/StatisticsWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -58,10 +61,11 @@ public:
                 out[i] = accented[k];
         }
         const int extra = (letters * 2 + 4) / 5;
+        // Filler as more words of at most eight letters, as a language writes them, so a box that
+        // wraps can still break between them.
         QString pad;
         for (int i = 0; i < extra; ++i)
-            pad += QChar(u"ŵőŕđ"[i % 4]);
-        // Filler as one more word, so a box that wraps can still break before it.
+            pad += (i > 0 && i % 8 == 0 ? QStringLiteral(" ") : QString()) + QChar(u"ŵőŕđ"[i % 4]);
         return letters == 0 ? out : out + u' ' + pad;
     }
     bool isEmpty() const override { return false; }
@@ -142,6 +146,9 @@ struct Look {
             } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
                 if (!g->title().isEmpty())
                     shown.push_back(withoutMarks(g->title()));
+            } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < list->count(); ++i)
+                    shown.push_back(list->itemText(i));
             }
         }
     }
@@ -264,13 +271,31 @@ TEST_F(LanguagesTest, EveryShippedLanguageFitsEveryScreenAndLeavesNothingInEngli
         for (Question q : {Question::ExitPuzzle, Question::Quit, Question::ContinuePuzzle})
             if (translated.count(QString::fromStdString(wordsFor(q, "Ann").text)))
                 ADD_FAILURE() << "message left in English: " << wordsFor(q, "Ann").text;
+        if (tag == "en") {
+            form.reset();
+            continue;
+        }
+        // Why a save failed comes from the rules as a code: the message says it in the language, and
+        // the English the log writes is not in it.
+        for (const FileProblem& p : {FileProblem{FileProblem::Kind::Folder}, FileProblem::tooLarge(64u << 20),
+                                     FileProblem{FileProblem::Kind::Outgrows, 0, 4u << 20},
+                                     FileProblem{FileProblem::Kind::Utf16}, FileProblem::system(ENOSPC),
+                                     FileProblem{FileProblem::Kind::Unknown}}) {
+            const std::string said = wordsFor(Notice::SaveFailed, "/home/ann/player.dat", {p}).text;
+            EXPECT_EQ(said.find(p.text()), std::string::npos) << "left in English: " << said;
+        }
+        // So do the hint's words.
+        for (const Hint& h : {Hint{Hint::Status::Move, Axis::Horizontal, 1, 1, 13, 3}, Hint{Hint::Status::Solved},
+                              Hint{Hint::Status::NoSolution}, Hint{Hint::Status::Unknown}}) {
+            const QString said = hintWords(h);
+            if (translated.count(said) || said == "3 moves to go")
+                ADD_FAILURE() << "hint left in English: " << said.toStdString();
+        }
         form.reset();
     }
 }
 
-// Not yet run with the suite: the fixed boxes of the title, the help, the score panel, About and
-// Tell a Friend do not all take the fitting rule yet, and this lists each that still overflows.
-TEST_F(LanguagesTest, DISABLED_APhraseFortyPercentLongerStillFitsEveryScreen)
+TEST_F(LanguagesTest, APhraseFortyPercentLongerStillFitsEveryScreen)
 {
     PseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
@@ -289,6 +314,13 @@ TEST(Languages, GermanSaysNumbersTimesAndQtsOwnButtonsAsGermanDoes)
     EXPECT_EQ(QCoreApplication::translate("Announcements", "%n move(s)", nullptr, 3), "3 Zügen");
     EXPECT_EQ(StatisticsWindow::timeInWords(3725), "1 Std. 2 Min. 5 Sek.");
     EXPECT_EQ(QLocale().toString(1234567), "1.234.567");
+    EXPECT_EQ(countWords(1234567), "1.234.567");
+    EXPECT_EQ(clockWords(75), "1:15");
+    EXPECT_EQ(clockWords(60000), "1000:00"); // a clock, not a count: no grouping
+    EXPECT_EQ(hintWords(Hint{Hint::Status::Move, Axis::Horizontal, 1, 1, 13, 3}), "noch 3 Züge");
+    const std::string full = wordsFor(Notice::SaveFailed, "/home/ann/player.dat", {FileProblem::system(ENOSPC)}).text;
+    EXPECT_NE(full.find("/home/ann/player.dat gespeichert werden: der Datenträger ist voll."), std::string::npos) << full;
+    EXPECT_EQ(sizeWords(64u << 20), "64 MiB");
     EXPECT_EQ(wordsFor(Question::Quit).text, "Willst du das Spiel wirklich beenden?");
     // Qt's own words where Debian's translations are installed.
     if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm")) {
@@ -299,11 +331,21 @@ TEST(Languages, GermanSaysNumbersTimesAndQtsOwnButtonsAsGermanDoes)
     }
 }
 
+TEST(Languages, ArabicWritesCountsAndTheClockInItsOwnDigits)
+{
+    const GameTranslations arabic(kCatalogues, {"ar"});
+    ASSERT_EQ(arabic.language(), "ar");
+    // Arabic-Indic digits, with the clock's colon and its two-digit seconds kept.
+    EXPECT_EQ(countWords(1234), QStringLiteral("١٬٢٣٤"));
+    EXPECT_EQ(clockWords(65), QStringLiteral("١:٠٥"));
+    EXPECT_EQ(hintWords(Hint{Hint::Status::Move, Axis::Horizontal, 1, 1, 13, 2}), QStringLiteral("بقيت حركتان"));
+}
+
 TEST(Languages, EnglishCountsOneThingAndManyThings)
 {
     // The test program loads the English catalogue, as the game does.
     for (const auto& [n, words] : std::vector<std::pair<int, const char*>>{{1, "1 move"}, {2, "2 moves"}, {0, "0 moves"}})
         EXPECT_EQ(QCoreApplication::translate("Announcements", "%n move(s)", nullptr, n), words);
-    EXPECT_EQ(wordsFor(Notice::HardLinkLeft, "a.dat", "1").text.substr(0, 25), "a.dat had 1 other name (a");
-    EXPECT_EQ(wordsFor(Notice::HardLinkLeft, "a.dat", "2").text.substr(0, 26), "a.dat had 2 other names (a");
+    EXPECT_EQ(wordsFor(Notice::HardLinkLeft, "a.dat", {{}, 1}).text.substr(0, 25), "a.dat had 1 other name (a");
+    EXPECT_EQ(wordsFor(Notice::HardLinkLeft, "a.dat", {{}, 2}).text.substr(0, 26), "a.dat had 2 other names (a");
 }

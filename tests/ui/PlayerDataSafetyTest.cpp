@@ -156,7 +156,7 @@ TEST_F(PlayerDataTest, PlayerFileWithoutReadPermissionIsLeftAsItWas)
     waitUntil([&] { return !dialogs.shown.empty(); });
     QTest::qWait(10);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_NE(dialogs.shown[0].first.find("Permission denied"), std::string::npos);
+    EXPECT_NE(dialogs.shown[0].first.find("the game has no permission for that file"), std::string::npos);
     win(1);
     ::chmod(data("player.dat").c_str(), 0600);
     EXPECT_EQ(readData("player.dat"), "None,\r\nAnna,Q1-1,\r\n");
@@ -219,7 +219,7 @@ TEST_F(PlayerDataTest, FullDiskWhileCreatingLeavesNoTornLineAndIsSaidEachTime)
     EXPECT_EQ(readData("curpl.dat"), "1\r\n"); // not pointing past the end of the file
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].first.find("could not be saved to " + data("player.dat")), std::string::npos);
-    EXPECT_NE(dialogs.shown[0].first.find("File too large"), std::string::npos) << dialogs.shown[0].first;
+    EXPECT_NE(dialogs.shown[0].first.find("the file is too large"), std::string::npos) << dialogs.shown[0].first;
     EXPECT_EQ(combo(*form)->currentText(), "Zedekiah12");
     for (const auto& e : fs::directory_iterator(programDir + "/data"))
         EXPECT_EQ(e.path().filename().string().find(".dat."), std::string::npos) << e.path();

@@ -170,7 +170,7 @@ TEST_F(SaveHostileTest, ACloseOnAFullDiskSaysWhatIsLostAndOffersToRetryOrCopy)
     EXPECT_EQ(hook.offered[0], (std::vector<std::string>{"Try again", "Save a copy...", "Quit without saving"}));
     EXPECT_TRUE(told("the new Explorer Zed")) << hook.lastText();
     EXPECT_TRUE(told("your settings"));
-    EXPECT_TRUE(told("File too large"));
+    EXPECT_TRUE(told("the file is too large"));
     EXPECT_TRUE(told("If you quit now, they are lost."));
     EXPECT_EQ(readFileBytes(copy + "/player.dat", 100).value_or(""), "None,\r\nAnna,\r\nZed,\r\n");
     EXPECT_EQ(readFileBytes(copy + "/curpl.dat", 100).value_or(""), "2\r\n");

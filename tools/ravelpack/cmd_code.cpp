@@ -146,8 +146,8 @@ int cmdCodePack(const Args& args)
         std::fprintf(stderr, "ravelpack codepack: %s\n", why.c_str());
         return 1;
     }
-    if (!ravel::writeFileSafely(output, std::string(bytes->begin(), bytes->end()), &why)) {
-        std::fprintf(stderr, "ravelpack: %s: cannot write: %s\n", output.c_str(), why.c_str());
+    if (ravel::FileProblem problem; !ravel::writeFileSafely(output, std::string(bytes->begin(), bytes->end()), &problem)) {
+        std::fprintf(stderr, "ravelpack: %s: cannot write: %s\n", output.c_str(), problem.text().c_str());
         return 1;
     }
     return 0;

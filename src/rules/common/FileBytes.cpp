@@ -21,26 +21,16 @@ struct Fd {
     }
 };
 
-FileRead unreadable(std::string reason)
+FileRead unreadable(FileProblem reason)
 {
     FileRead r;
     r.status = FileRead::Status::Unreadable;
-    r.reason = std::move(reason);
+    r.reason = reason;
     return r;
 }
 
-std::string tooLarge(std::size_t maxBytes) { return "it is larger than " + sizeInWords(maxBytes); }
 
 } // namespace
-
-std::string sizeInWords(std::size_t bytes)
-{
-    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
-        return std::to_string(bytes >> 20) + " MiB";
-    if (bytes >= 1024 && bytes % 1024 == 0)
-        return std::to_string(bytes >> 10) + " KiB";
-    return std::to_string(bytes) + " bytes";
-}
 
 FileRead readFileChecked(const std::string& path, std::size_t maxBytes)
 {
@@ -53,27 +43,27 @@ FileRead readFileChecked(const std::string& path, std::size_t maxBytes, std::vec
     if (::lstat(path.c_str(), &link) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {}; // nothing there, or a folder on the way is a file: nothing to keep
-        return unreadable(std::strerror(errno));
+        return unreadable(FileProblem::system(errno));
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        return unreadable(std::strerror(errno)); // a dangling link or a loop of links
+        return unreadable(FileProblem::system(errno)); // a dangling link or a loop of links
     if (S_ISDIR(st.st_mode))
-        return unreadable("it is a folder, not a file");
+        return unreadable({FileProblem::Kind::Folder});
     if (!S_ISREG(st.st_mode))
-        return unreadable("it is not a regular file");
+        return unreadable({FileProblem::Kind::NotAFile});
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-        return unreadable(tooLarge(maxBytes));
+        return unreadable(FileProblem::tooLarge(maxBytes));
 
     Fd f;
     do
         f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (f.fd < 0 && errno == EINTR);
     if (f.fd < 0)
-        return unreadable(std::strerror(errno));
+        return unreadable(FileProblem::system(errno));
     // The path may have been swapped between the checks and the open.
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return unreadable("it is not a regular file");
+        return unreadable({FileProblem::Kind::NotAFile});
 
     FileRead r;
     // Read straight into the buffer, whose memory is kept; room for one byte more than the size
@@ -86,7 +76,7 @@ FileRead readFileChecked(const std::string& path, std::size_t maxBytes, std::vec
     for (;;) {
         if (have == r.bytes.size()) {
             if (r.bytes.size() > maxBytes)
-                return unreadable(tooLarge(maxBytes));
+                return unreadable(FileProblem::tooLarge(maxBytes));
             r.bytes.resize(std::min(r.bytes.size() * 2, maxBytes + 1));
         }
         // A megabyte at a time: a kernel that does not preempt itself gets back to the scheduler
@@ -95,12 +85,12 @@ FileRead readFileChecked(const std::string& path, std::size_t maxBytes, std::vec
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return unreadable(std::strerror(errno));
+            return unreadable(FileProblem::system(errno));
         if (n == 0)
             break;
         have += static_cast<std::size_t>(n);
         if (have > maxBytes)
-            return unreadable(tooLarge(maxBytes));
+            return unreadable(FileProblem::tooLarge(maxBytes));
     }
     r.bytes.resize(have);
     r.status = FileRead::Status::Ok;

@@ -1,5 +1,7 @@
 #pragma once
 // Reading a whole file into memory, never more than a cap. Plain C++ so the fuzzed readers can use it.
+#include "rules/common/FileProblem.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,7 +15,7 @@ struct FileRead {
     enum class Status { Ok, Missing, Unreadable };
     Status status = Status::Missing;
     std::vector<std::uint8_t> bytes; // the whole file when Ok
-    std::string reason;              // why it is Unreadable, in words for a message
+    FileProblem reason;              // why it is Unreadable
 };
 
 // Reads the whole file. Missing: nothing at the path, not even a dangling link. Unreadable: there is
@@ -27,8 +29,5 @@ FileRead readFileChecked(const std::string& path, std::size_t maxBytes, std::vec
 
 // The file's bytes; nothing when it is missing or unreadable as above.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path, std::size_t maxBytes);
-
-// A cap as words for a message ("64 MiB").
-std::string sizeInWords(std::size_t bytes);
 
 } // namespace ravel

@@ -36,16 +36,16 @@ std::optional<std::vector<std::string>> readLines(const std::string& path)
     return r.lines;
 }
 
-std::optional<std::string> notTextReason(std::string_view bytes)
+std::optional<FileProblem> notTextReason(std::string_view bytes)
 {
     // Read as single bytes, UTF-16 looks like a text with a NUL after every letter: saved back, it
     // would be neither.
     const bool bom16 = bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
                                              (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
     if (bom16)
-        return std::string("it is written in UTF-16, which the game does not read");
+        return FileProblem{FileProblem::Kind::Utf16};
     if (bytes.find('\0') != std::string_view::npos)
-        return std::string("it holds NUL bytes, so it is not a text file (UTF-16 or binary)");
+        return FileProblem{FileProblem::Kind::NulBytes};
     return std::nullopt;
 }
 
@@ -54,7 +54,7 @@ LinesRead readLinesChecked(const std::string& path, std::size_t maxBytes)
     FileRead f = readFileChecked(path, maxBytes);
     LinesRead r;
     r.status = f.status;
-    r.reason = std::move(f.reason);
+    r.reason = f.reason;
     if (f.status == FileRead::Status::Ok) {
         const std::string_view bytes(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
         if (auto problem = notTextReason(bytes)) {
@@ -88,7 +88,7 @@ constexpr std::string_view kTempMark = ".ravelnook-save-";
 
 } // namespace
 
-std::optional<std::string> followLinks(const std::string& path, std::string* why)
+std::optional<std::string> followLinks(const std::string& path, FileProblem* why)
 {
     std::string at = path;
     // The kernel's own limit on links in a row.
@@ -98,7 +98,7 @@ std::optional<std::string> followLinks(const std::string& path, std::string* why
             if (errno == ENOENT)
                 return at; // nothing there yet: a write makes it
             if (why)
-                *why = std::strerror(errno);
+                *why = FileProblem::system(errno);
             return std::nullopt;
         }
         if (!S_ISLNK(st.st_mode))
@@ -107,14 +107,14 @@ std::optional<std::string> followLinks(const std::string& path, std::string* why
         const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
         if (n < 0) {
             if (why)
-                *why = std::strerror(errno);
+                *why = FileProblem::system(errno);
             return std::nullopt;
         }
         to.resize(static_cast<std::size_t>(n));
         at = !to.empty() && to.front() == '/' ? to : folderOf(at) + "/" + to;
     }
     if (why)
-        *why = std::strerror(ELOOP);
+        *why = FileProblem::system(ELOOP);
     return std::nullopt;
 }
 
@@ -128,7 +128,7 @@ SafeWrite writeFileThrough(const std::string& path, std::string_view bytes)
     SafeWrite out;
     auto fail = [&out](int err) {
         out.ok = false;
-        out.why = std::strerror(err != 0 ? err : EIO);
+        out.why = FileProblem::system(err != 0 ? err : EIO);
         return out;
     };
     // A link stays a link: its target is replaced, in the target's own folder.
@@ -140,11 +140,11 @@ SafeWrite writeFileThrough(const std::string& path, std::string_view bytes)
     struct stat old {};
     const bool existed = ::stat(target->c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode)) {
-        out.why = "it is a folder, not a file";
+        out.why = {FileProblem::Kind::Folder};
         return out;
     }
     if (existed && !S_ISREG(old.st_mode)) {
-        out.why = "it is not a regular file";
+        out.why = {FileProblem::Kind::NotAFile};
         return out;
     }
     if (existed && old.st_nlink > 1)
@@ -198,11 +198,11 @@ SafeWrite writeFileThrough(const std::string& path, std::string_view bytes)
     return out;
 }
 
-bool writeFileSafely(const std::string& path, const std::string& bytes, std::string* why)
+bool writeFileSafely(const std::string& path, const std::string& bytes, FileProblem* why)
 {
     SafeWrite w = writeFileThrough(path, bytes);
     if (!w.ok && why)
-        *why = w.why.empty() ? std::string("unknown error") : w.why;
+        *why = w.why.empty() ? FileProblem{FileProblem::Kind::Unknown} : w.why;
     return w.ok;
 }
 

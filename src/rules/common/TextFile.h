@@ -21,12 +21,12 @@ std::optional<std::vector<std::string>> readLines(const std::string& path);
 struct LinesRead {
     FileRead::Status status = FileRead::Status::Missing;
     std::vector<std::string> lines;
-    std::string reason;
+    FileProblem reason;
 };
 // A file that is there but not text (UTF-16, or anything holding a NUL byte) is Unreadable.
 LinesRead readLinesChecked(const std::string& path, std::size_t maxBytes);
 // Why bytes are not a text file the game reads line by line; nothing when they are.
-std::optional<std::string> notTextReason(std::string_view bytes);
+std::optional<FileProblem> notTextReason(std::string_view bytes);
 
 // Writes the file whole through a temporary file in the same folder, flushed, then renamed over the
 // old one, so a failure never leaves a damaged file. A symbolic link stays a link: the file it leads
@@ -35,17 +35,17 @@ std::optional<std::string> notTextReason(std::string_view bytes);
 // at the path is never written over.
 struct SafeWrite {
     bool ok = false;
-    std::string why;    // what went wrong, in words
+    FileProblem why;    // what went wrong
     std::string target; // the file written: the path, or where its links lead
     int otherNames = 0; // the old file's hard links besides this name: they keep the old content
 };
 SafeWrite writeFileThrough(const std::string& path, std::string_view bytes);
 // The same; false when it failed, and then *why (if given) says why.
-bool writeFileSafely(const std::string& path, const std::string& bytes, std::string* why = nullptr);
+bool writeFileSafely(const std::string& path, const std::string& bytes, FileProblem* why = nullptr);
 
 // Where a chain of symbolic links ends (the path itself when it is none); nothing for a loop or a
 // link that cannot be read. A path with nothing at it is returned as it is.
-std::optional<std::string> followLinks(const std::string& path, std::string* why);
+std::optional<std::string> followLinks(const std::string& path, FileProblem* why);
 
 // The temporary files of a save are hidden and carry a mark no player would choose:
 // "." + the file's name + ".ravelnook-save-" + six letters or digits.

@@ -36,12 +36,12 @@ void ExplorerBook::load()
     PlayerFiles::Start start = files_->load();
     const PlayerFileStore::Loaded& loaded = start.player;
     if (!loaded.unreadable.empty())
-        prompts_.tell(Notice::PlayerFileUnreadable, files_->path("player.dat"), loaded.unreadable);
+        prompts_.tell(Notice::PlayerFileUnreadable, files_->path("player.dat"), {loaded.unreadable});
     else if (!loaded.notCreated.empty())
         reportSaveFailure(files_->path("player.dat"), loaded.notCreated);
     if (loaded.nearLimit && !nearLimitTold_) {
         nearLimitTold_ = true;
-        prompts_.tell(Notice::PlayerFileNearLimit, files_->path("player.dat"), sizeInWords(kPlayerFileMaxBytes));
+        prompts_.tell(Notice::PlayerFileNearLimit, files_->path("player.dat"), {{}, kPlayerFileMaxBytes});
     }
     lines_ = std::move(start.player.playerLines);
     ++listVersion_;
@@ -187,23 +187,23 @@ void ExplorerBook::takeOutcomes()
             }
             if (o.otherNames > 0 && std::find(linksTold_.begin(), linksTold_.end(), o.path) == linksTold_.end()) {
                 linksTold_.push_back(o.path);
-                prompts_.tell(Notice::HardLinkLeft, o.path, std::to_string(o.otherNames));
+                prompts_.tell(Notice::HardLinkLeft, o.path, {{}, std::uint64_t(o.otherNames)});
             }
             if (o.emptied)
-                prompts_.tell(Notice::PlayerFileEmptied, o.path, std::to_string(std::max(count() - 1, 0)));
+                prompts_.tell(Notice::PlayerFileEmptied, o.path, {{}, std::uint64_t(std::max(count() - 1, 0))});
             if (o.nearLimit && !nearLimitTold_) {
                 nearLimitTold_ = true;
-                prompts_.tell(Notice::PlayerFileNearLimit, o.path, sizeInWords(kPlayerFileMaxBytes));
+                prompts_.tell(Notice::PlayerFileNearLimit, o.path, {{}, kPlayerFileMaxBytes});
             }
             if (o.written) {
                 lastSaveOk_ = true;
             } else if (o.nowBlocked) {
-                prompts_.tell(Notice::PlayerFileUnreadable, o.path, o.problem);
+                prompts_.tell(Notice::PlayerFileUnreadable, o.path, {o.problem});
             } else if (!o.problem.empty()) {
-                lastSaveProblem_ = o.path + ": " + o.problem;
+                lastSaveProblem_ = {o.path, o.problem};
                 if (o.tooLarge) {
                     if (lastSaveOk_ && !quiet_)
-                        prompts_.tell(Notice::PlayerFileTooLarge, o.path, o.problem);
+                        prompts_.tell(Notice::PlayerFileTooLarge, o.path, {o.problem});
                     lastSaveOk_ = false;
                 } else if (!quiet_) {
                     reportSaveFailure(o.path, o.problem);
@@ -245,12 +245,12 @@ bool ExplorerBook::copyTo(const std::string& folder, std::string* why, std::vect
     return files_->copyTo(folder, why, written);
 }
 
-void ExplorerBook::reportSaveFailure(const std::string& path, const std::string& why)
+void ExplorerBook::reportSaveFailure(const std::string& path, const FileProblem& why)
 {
     if (!lastSaveOk_)
         return;
     lastSaveOk_ = false;
-    prompts_.tell(Notice::SaveFailed, path, why.empty() ? "unknown error" : why);
+    prompts_.tell(Notice::SaveFailed, path, {why.empty() ? FileProblem{FileProblem::Kind::Unknown} : why});
 }
 
 } // namespace ravel

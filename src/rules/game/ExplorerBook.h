@@ -6,6 +6,7 @@
 // edit laid under these lines, a hard link, a file near its limit) is taken here and told once
 // (Prompts). A save that fails stays wanted: at the next save, on the retry timer, and at the close.
 #include "rules/common/DataLocations.h"
+#include "rules/common/FileProblem.h"
 #include "rules/quests/PlayerChanges.h"
 #include "rules/quests/PlayerData.h"
 
@@ -76,8 +77,12 @@ public:
     void waitForSaves();
     // What is not on disk, in words for the player ("the new Explorer Zed"); empty when all is saved.
     std::vector<std::string> unsaved() const;
-    // The last failed save: file and reason.
-    const std::string& lastSaveProblem() const { return lastSaveProblem_; }
+    // The file of the last save that failed, and why; an empty path when none has.
+    struct SaveProblem {
+        std::string path;
+        FileProblem why;
+    };
+    const SaveProblem& lastSaveProblem() const { return lastSaveProblem_; }
     // From now on failed saves are not told one by one (the close says what is lost).
     void quiet() { quiet_ = true; }
     // Writes what the game holds into another folder (made when missing), naming the files
@@ -87,7 +92,7 @@ public:
 
 private:
     void save(const PlayerChange& change);
-    void reportSaveFailure(const std::string& path, const std::string& why);
+    void reportSaveFailure(const std::string& path, const FileProblem& why);
 
     DataLocations locations_;
     Prompts& prompts_;
@@ -96,7 +101,7 @@ private:
     int current_ = 0;
     int listVersion_ = 0;
     bool lastSaveOk_ = true; // a failed save is told when the one before it had succeeded
-    std::string lastSaveProblem_;
+    SaveProblem lastSaveProblem_;
     bool nearLimitTold_ = false;
     std::vector<std::string> linksTold_; // files whose hard links the player has been told about
     bool takingOutcomes_ = false;

@@ -124,7 +124,7 @@ void ExplorerTally::save()
         bool setAside = false;
         Tally total = readOnDisk(path, delta.explorer, true, &setAside);
         addTally(total, waiting);
-        std::string why;
+        FileProblem why;
         const bool ok = writeFileSafely(path, formatTallyFile(total), &why);
         std::lock_guard lock(shared->mutex);
         if (setAside)
@@ -134,7 +134,7 @@ void ExplorerTally::save()
         } else if (!shared->failureTold) {
             // Counted on: the additions go out with the next save.
             shared->failureTold = true;
-            std::fprintf(stderr, "Ravelnook: could not keep the tally in %s: %s\n", path.c_str(), why.c_str());
+            std::fprintf(stderr, "Ravelnook: could not keep the tally in %s: %s\n", path.c_str(), why.text().c_str());
         }
     });
 }

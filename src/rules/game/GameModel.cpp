@@ -18,12 +18,12 @@ namespace {
 // The Explorers' messages go through the model, so the window is drawn up to date behind them.
 class Relay : public Prompts {
 public:
-    explicit Relay(std::function<void(Notice, const std::string&, const std::string&)> tell) : tell_(std::move(tell)) {}
+    explicit Relay(std::function<void(Notice, const std::string&, const NoticeDetail&)> tell) : tell_(std::move(tell)) {}
     bool ask(Question, const std::string&) override { return false; }
-    void tell(Notice n, const std::string& subject, const std::string& detail) override { tell_(n, subject, detail); }
+    void tell(Notice n, const std::string& subject, const NoticeDetail& detail) override { tell_(n, subject, detail); }
 
 private:
-    std::function<void(Notice, const std::string&, const std::string&)> tell_;
+    std::function<void(Notice, const std::string&, const NoticeDetail&)> tell_;
 };
 
 } // namespace
@@ -31,7 +31,7 @@ private:
 GameModel::GameModel(GameServices services)
     : services_(std::move(services)), clock_(services_.time), packs_(services_.locations)
 {
-    relay_ = std::make_unique<Relay>([this](Notice n, const std::string& subject, const std::string& detail) {
+    relay_ = std::make_unique<Relay>([this](Notice n, const std::string& subject, const NoticeDetail& detail) {
         const int depth = batchDepth_;
         batchDepth_ = 0;
         notify();

@@ -95,12 +95,12 @@ void GameModel::keepResume(bool final)
     const std::string path = services_.locations.playerFile(resumeFileName(want->explorer));
     ++resumeWrites_->waiting;
     explorers_->runInOrder([writes = resumeWrites_, path, bytes = formatResumeFile(*want)] {
-        std::string why;
+        FileProblem why;
         if (writeFileSafely(path, bytes, &why)) {
             writes->failed = false;
         } else if (!writes->failed.exchange(true)) {
             // The puzzle itself goes on; only a later start could not take it back.
-            std::fprintf(stderr, "Ravelnook: could not keep the puzzle in %s: %s\n", path.c_str(), why.c_str());
+            std::fprintf(stderr, "Ravelnook: could not keep the puzzle in %s: %s\n", path.c_str(), why.text().c_str());
         }
         --writes->waiting;
     });

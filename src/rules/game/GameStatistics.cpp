@@ -28,6 +28,7 @@ Statistics GameModel::statistics()
     for (std::size_t i = 0; i < s.quests.size(); ++i)
         s.quests[i].title = titles[i];
     s.explorer = explorer;
+    s.noExplorer = explorers_->current() == 0;
     s.tallySetAside = tally.setAside;
     s.chartQuest = currentQuest_ >= 1 && currentQuest_ <= questList_.count ? currentQuest_ : (questList_.count > 0 ? 1 : 0);
     return s;

@@ -1,6 +1,9 @@
 #pragma once
-// What the game asks or tells the player. The model names the question; the window words it
-// (and, later, translates it) and shows it in a message box.
+// What the game asks or tells the player. The model names the question and hands its numbers and
+// codes; the window words it in the player's language and shows it in a message box.
+#include "rules/common/FileProblem.h"
+
+#include <cstdint>
 #include <string>
 
 namespace ravel {
@@ -25,13 +28,19 @@ enum class Notice {
     NameEmpty,
     NameExists,
     NoExplorerToDelete,
-    SaveFailed,            // subject: the file; detail: why
-    PlayerFileUnreadable,  // subject: the file; detail: why
-    PlayerFileTooLarge,    // subject: the file; detail: why
-    PlayerFileNearLimit,   // subject: the file; detail: the most the game reads, in words
+    SaveFailed,            // subject: the file; detail: the problem
+    PlayerFileUnreadable,  // subject: the file; detail: the problem
+    PlayerFileTooLarge,    // subject: the file; detail: the problem
+    PlayerFileNearLimit,   // subject: the file; detail: the most the game reads, in bytes
     PlayerFileEmptied,     // subject: the file; detail: how many Explorers were written back
     HardLinkLeft,          // subject: the file; detail: how many other names it had
     ResumeDropped,         // the puzzle left in play could not be taken back
+};
+
+// A notice's particulars, as codes and numbers rather than words.
+struct NoticeDetail {
+    FileProblem problem;
+    std::uint64_t count = 0;
 };
 
 class Prompts {
@@ -39,7 +48,7 @@ public:
     virtual ~Prompts() = default;
     // Yes is true.
     virtual bool ask(Question q, const std::string& subject = {}) = 0;
-    virtual void tell(Notice n, const std::string& subject = {}, const std::string& detail = {}) = 0;
+    virtual void tell(Notice n, const std::string& subject = {}, const NoticeDetail& detail = {}) = 0;
 };
 
 } // namespace ravel

@@ -30,7 +30,8 @@ struct QuestFigures {
 };
 
 struct Statistics {
-    std::string explorer;
+    std::string explorer;       // as the player file names them: "None" when nobody is chosen
+    bool noExplorer = false;    // nobody is chosen: the window says "None" in the player's language
     std::vector<QuestFigures> quests;
     int solved = 0;
     int puzzles = 0;

@@ -1407,9 +1407,13 @@ bool Journal::writeDatabase(EnumerationTotals* totals, std::string* why) const
     for (size_t d = 0; d < t.componentsByDepth.size(); ++d)
         summary += std::to_string(d) + " " + std::to_string(t.componentsByDepth[d]) + " " +
                    std::to_string(d < t.puzzlesByDepth.size() ? t.puzzlesByDepth[d] : 0) + "\n";
-    if (!writeFileSafely(folder_ + "/puzzles.txt", puzzles, why) ||
-        !writeFileSafely(folder_ + "/summary.txt", summary, why))
+    FileProblem problem;
+    if (!writeFileSafely(folder_ + "/puzzles.txt", puzzles, &problem) ||
+        !writeFileSafely(folder_ + "/summary.txt", summary, &problem)) {
+        if (why)
+            *why = problem.text();
         return false;
+    }
     if (totals)
         *totals = t;
     return true;

@@ -37,19 +37,4 @@ Hint hintFor(const PuzzleSession& session, const SolveLimits& limits)
     return h;
 }
 
-std::string hintText(const Hint& hint)
-{
-    switch (hint.status) {
-    case Hint::Status::Move:
-        return std::to_string(hint.movesToGo) + (hint.movesToGo == 1 ? " move to go" : " moves to go");
-    case Hint::Status::Solved:
-        return "Solved";
-    case Hint::Status::NoSolution:
-        return "This puzzle has no solution";
-    case Hint::Status::Unknown:
-        break;
-    }
-    return "No hint for this board";
-}
-
 } // namespace ravel

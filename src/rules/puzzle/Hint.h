@@ -22,7 +22,4 @@ struct Hint {
 
 Hint hintFor(const PuzzleSession& session, const SolveLimits& limits = {});
 
-// "12 moves to go", "1 move to go", or the word for a board without a hint.
-std::string hintText(const Hint& hint);
-
 } // namespace ravel

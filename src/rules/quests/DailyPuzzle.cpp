@@ -166,7 +166,7 @@ std::optional<DailySet> DailySet::load(const std::string& path, std::string* why
     const FileRead f = readFileChecked(path, size_t(16) << 20);
     if (f.status != FileRead::Status::Ok) {
         if (why)
-            *why = f.status == FileRead::Status::Missing ? path + " is missing" : f.reason;
+            *why = f.status == FileRead::Status::Missing ? path + " is missing" : f.reason.text();
         return std::nullopt;
     }
     return parse(std::string_view(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size()), why);
@@ -212,7 +212,7 @@ DailyCalendar DailyCalendar::load(const std::string& path, std::string* why)
 {
     const FileRead f = readFileChecked(path, kMaxBytes);
     if (f.status == FileRead::Status::Unreadable && why)
-        *why = f.reason;
+        *why = f.reason.text();
     if (f.status != FileRead::Status::Ok)
         return {};
     return parse(std::string_view(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size()));

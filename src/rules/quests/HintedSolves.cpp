@@ -61,7 +61,7 @@ HintedSolves HintedSolves::load(const std::string& path, std::string* why)
 {
     const FileRead f = readFileChecked(path, kMaxBytes);
     if (f.status == FileRead::Status::Unreadable && why)
-        *why = f.reason;
+        *why = f.reason.text();
     if (f.status != FileRead::Status::Ok)
         return {};
     return parse(std::string_view(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size()));

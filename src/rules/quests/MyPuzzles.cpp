@@ -86,7 +86,7 @@ void MyPuzzles::read()
     }
     state_ = State::Damaged;
     if (file.status == FileRead::Status::Unreadable) {
-        why_ = file.reason;
+        why_ = file.reason.text();
         return;
     }
     MyPuzzlesRead r = readMyPuzzlesBytes(std::move(file.bytes));
@@ -159,7 +159,7 @@ MyPuzzles::Refusal MyPuzzles::write(std::vector<MyPuzzle> next, PuzzleRenumberin
         const SafeWrite w =
             writeFileThrough(path_, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         if (!w.ok) {
-            why_ = w.why;
+            why_ = w.why.text();
             return Refusal::WriteFailed;
         }
     }

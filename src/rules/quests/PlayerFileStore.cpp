@@ -72,7 +72,7 @@ std::vector<std::string> gameLines(std::vector<std::string> fileLines)
 
 struct PlayerRead {
     FileRead::Status status = FileRead::Status::Missing;
-    std::string reason;
+    FileProblem reason;
     ContentId id;
     std::vector<std::string> lines; // the game's form
 };
@@ -94,7 +94,7 @@ PlayerRead readPlayer(const std::string& path, std::size_t maxBytes, const Conte
         }
     } giveBack{f, buffer};
     r.status = f.status;
-    r.reason = std::move(f.reason);
+    r.reason = f.reason;
     if (f.status != FileRead::Status::Ok)
         return r;
     const std::string_view bytes(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
@@ -161,10 +161,10 @@ PlayerFileStore::PlayerFileStore(std::string path, std::size_t maxBytes)
 {
 }
 
-void PlayerFileStore::setBlocked(std::string reason)
+void PlayerFileStore::setBlocked(FileProblem reason)
 {
     blocked_ = true;
-    blockedReason_ = std::move(reason);
+    blockedReason_ = reason;
 }
 
 PlayerFileStore::Loaded PlayerFileStore::load(bool readOnly)
@@ -177,7 +177,7 @@ PlayerFileStore::Loaded PlayerFileStore::load(bool readOnly)
         out.nearLimit = r.id.size > maxBytes_ / 8 * 7;
         held_ = std::move(r.lines);
         if (readOnly)
-            setBlocked("the folder cannot be written");
+            setBlocked({FileProblem::Kind::ReadOnly});
         break;
     case FileRead::Status::Unreadable:
         setBlocked(r.reason);
@@ -187,13 +187,13 @@ PlayerFileStore::Loaded PlayerFileStore::load(bool readOnly)
     case FileRead::Status::Missing:
         held_ = gameLines({});
         if (readOnly) {
-            setBlocked("the folder cannot be written");
+            setBlocked({FileProblem::Kind::ReadOnly});
             break;
         }
         if (SafeWrite w = writeFileThrough(path_, "None,\r\n"); w.ok)
             known_ = contentIdOf("None,\r\n");
         else
-            out.notCreated = w.why.empty() ? "unknown error" : w.why;
+            out.notCreated = w.why.empty() ? FileProblem{FileProblem::Kind::Unknown} : w.why;
         break;
     }
     out.playerLines = held_;
@@ -256,12 +256,12 @@ PlayerFileStore::Saved PlayerFileStore::write(Saved out)
     const std::string& bytes = writeBuffer_;
     if (bytes.size() > maxBytes_) {
         out.tooLarge = true;
-        out.problem = "it would grow past " + sizeInWords(maxBytes_) + ", more than the game can read back";
+        out.problem = {FileProblem::Kind::Outgrows, 0, maxBytes_};
         return out;
     }
     const SafeWrite w = writeFileThrough(path_, bytes);
     if (!w.ok) {
-        out.problem = w.why.empty() ? "unknown error" : w.why;
+        out.problem = w.why.empty() ? FileProblem{FileProblem::Kind::Unknown} : w.why;
         return out;
     }
     known_ = contentIdOf(bytes);

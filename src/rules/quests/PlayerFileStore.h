@@ -2,6 +2,7 @@
 // The player file on disk: read only in full, written only whole and atomically, never written
 // over when it could not be read, never written over with an older copy of its lines, and never
 // written larger than it can be read back.
+#include "rules/common/FileProblem.h"
 #include "rules/quests/PlayerChanges.h"
 
 #include <cstddef>
@@ -55,8 +56,8 @@ public:
 
     struct Loaded {
         std::vector<std::string> playerLines; // the game's form: one empty element at the end
-        std::string unreadable;               // set when the file is there but could not be read in full
-        std::string notCreated;               // set when a missing file could not be created
+        FileProblem unreadable;               // set when the file is there but could not be read in full
+        FileProblem notCreated;               // set when a missing file could not be created
         bool nearLimit = false;               // the file is past 7/8 of the most the game reads
     };
     // Reads the file, or creates it holding "None," when there is none. readOnly: the file is read
@@ -65,7 +66,7 @@ public:
 
     // The file was there but could not be read (or is not to be written): this session never writes it.
     bool blocked() const { return blocked_; }
-    const std::string& blockedReason() const { return blockedReason_; }
+    const FileProblem& blockedReason() const { return blockedReason_; }
     // Changes made in memory that are not on disk yet, oldest first.
     bool hasUnsavedChanges() const { return !unsaved_.empty(); }
     const std::vector<PlayerChange>& unsavedChanges() const { return unsaved_; }
@@ -84,7 +85,7 @@ public:
         bool tooLarge = false;    // the lines would not fit within kPlayerFileMaxBytes
         bool nearLimit = false;   // written, and past 7/8 of the most the game reads
         int otherNames = 0;       // the file had this many hard links more; they keep the old lines
-        std::string problem;      // why nothing was written
+        FileProblem problem;      // why nothing was written
     };
     // Takes one change: its edits are laid onto the lines exactly when the window made them on this
     // version of the lines, else the change is found by name, line and position (applyChange).
@@ -103,13 +104,13 @@ public:
 
 private:
     Saved write(Saved out);
-    void setBlocked(std::string reason);
+    void setBlocked(FileProblem reason);
 
     std::string path_;
     std::size_t maxBytes_;
     ContentId known_; // what the file held when this store last read or wrote it
     bool blocked_ = false;
-    std::string blockedReason_;
+    FileProblem blockedReason_;
     std::vector<std::string> held_;
     int version_ = 0;
     std::vector<PlayerChange> unsaved_;

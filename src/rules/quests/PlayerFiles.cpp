@@ -105,7 +105,7 @@ void PlayerFiles::playerOutcome(std::vector<Outcome>& out, const PlayerFileStore
     o.file = Outcome::File::Player;
     o.path = store_.path();
     o.written = s.written;
-    o.problem = s.written ? std::string() : s.problem;
+    o.problem = s.written ? FileProblem{} : s.problem;
     o.nowBlocked = s.nowBlocked;
     o.emptied = s.emptied;
     o.tooLarge = s.tooLarge;
@@ -230,7 +230,7 @@ void PlayerFiles::writeCurrent(std::vector<Outcome>& out)
     }
     const SafeWrite w = writeFileThrough(o.path, bytes);
     o.written = w.ok;
-    o.problem = w.ok ? std::string() : w.why;
+    o.problem = w.ok ? FileProblem{} : w.why;
     o.otherNames = w.otherNames;
     currentUnsaved_ = !w.ok;
     out.push_back(std::move(o));
@@ -249,7 +249,7 @@ void PlayerFiles::writeSettings(std::vector<Outcome>& out)
     }
     const SafeWrite w = writeFileThrough(o.path, *settings_);
     o.written = w.ok;
-    o.problem = w.ok ? std::string() : w.why;
+    o.problem = w.ok ? FileProblem{} : w.why;
     o.otherNames = w.otherNames;
     if (w.ok)
         settings_.reset();
@@ -266,7 +266,7 @@ void PlayerFiles::writeOthers(std::vector<Outcome>& out)
         o.path = path(it->first);
         const SafeWrite w = writeFileThrough(o.path, it->second.bytes);
         o.written = w.ok;
-        o.problem = w.ok ? std::string() : w.why;
+        o.problem = w.ok ? FileProblem{} : w.why;
         o.otherNames = w.otherNames;
         out.push_back(std::move(o));
         it = w.ok ? others_.erase(it) : std::next(it);
@@ -329,7 +329,7 @@ bool PlayerFiles::copyTo(const std::string& folder, std::string* why, std::vecto
                 continue;
             const SafeWrite w = writeFileThrough(folder + "/" + name, bytes);
             if (!w.ok) {
-                *problem = folder + "/" + name + ": " + w.why;
+                *problem = folder + "/" + name + ": " + w.why.text();
                 return;
             }
             names->push_back(name);

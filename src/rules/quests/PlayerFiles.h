@@ -68,7 +68,7 @@ public:
         File file = File::Player;
         std::string path;
         bool written = false;
-        std::string problem;     // a write that failed, and why
+        FileProblem problem;     // a write that failed, and why
         bool nowBlocked = false; // player.dat changed on disk into something that cannot be read
         bool emptied = false;    // another program emptied player.dat; every Explorer was written back
         bool tooLarge = false;   // player.dat would have grown past what the game reads

@@ -37,7 +37,7 @@ std::optional<std::vector<std::string>> readExplorers(const std::string& path, s
     const LinesRead r = readLinesChecked(path, kPlayerFileMaxBytes);
     if (r.status == FileRead::Status::Unreadable) {
         if (why)
-            *why = path + ": " + r.reason;
+            *why = path + ": " + r.reason.text();
         return std::nullopt;
     }
     auto lines = playerLinesFromFile(r.lines);
@@ -126,7 +126,7 @@ bool copyExplorers(const std::string& from, const std::string& to, std::string* 
     auto write = [why](const std::string& path, const std::string& content) {
         const SafeWrite w = writeFileThrough(path, content);
         if (!w.ok && why)
-            *why = path + ": " + w.why;
+            *why = path + ": " + w.why.text();
         return w.ok;
     };
     if (!write(to + "/player.dat", bytes))

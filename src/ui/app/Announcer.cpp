@@ -97,7 +97,7 @@ void Announcements::draw(Changes c)
     if (n.hint && !was.hint) {
         const Hint& h = *model_.shownHint();
         const QString move = hintMoveWords(s, h);
-        const QString shown = QString::fromStdString(hintText(h));
+        const QString shown = hintWords(h);
         words << (move.isEmpty() ? tr("Hint: %1").arg(shown) : tr("Hint: %1. %2").arg(move, shown));
     }
     if (n.winShown && !was.winShown)

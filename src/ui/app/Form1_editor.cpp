@@ -1,5 +1,6 @@
 // The way into the puzzle editor: the Main menu's item and the quest list's button.
 #include "ui/app/Form1.h"
+#include "ui/widgets/FitText.h"
 
 #include "rules/game/GameModel.h"
 
@@ -21,7 +22,13 @@ void Form1::addMakePuzzleButton()
     b->setAccessibleName(tr("Make a puzzle"));
     // Above today's puzzle and in its dress, clear of the banners and the list's caption.
     b->setGeometry(282, 38, 110, 32);
-    b->setStyleSheet(DailyButton::style());
+    // Its dress without the style sheet's font, so a longer word can take smaller type.
+    b->setStyleSheet(DailyButton::style(false));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    b->setFont(f);
+    fitText(b, b->text());
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     connect(b, &QPushButton::clicked, this, &Form1::openPuzzleEditor);

@@ -6,6 +6,7 @@
 #include "rules/common/Dialogs.h"
 #include "rules/game/ExplorerBook.h"
 #include "rules/game/GameModel.h"
+#include "ui/app/GamePrompts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,8 +28,8 @@ std::string Form1::saveLossText(const std::vector<std::string>& lost, bool resta
     std::string text = tr("Ravelnook could not save:").toStdString() + "\n";
     for (const std::string& l : lost)
         text += "  \u2022 " + l + "\n";
-    if (const std::string& problem = game_->explorers().lastSaveProblem(); !problem.empty())
-        text += "\n" + problem + ".\n";
+    if (const auto& problem = game_->explorers().lastSaveProblem(); !problem.path.empty())
+        text += "\n" + problem.path + ": " + wordsFor(problem.why) + ".\n";
     text += "\n" + (restart ? tr("If the game restarts now without them, they are lost. ")
                             : tr("If you quit now, they are lost. ")).toStdString();
     text += tr("Make room and try again, or save a copy in another folder.").toStdString();
@@ -106,7 +107,8 @@ void Form1::rescueUnsaved()
     std::string what;
     for (const std::string& l : lost)
         what += (what.empty() ? "" : ", ") + l;
-    const std::string& problem = game_->explorers().lastSaveProblem();
+    const auto& last = game_->explorers().lastSaveProblem();
+    const std::string problem = last.path.empty() ? std::string() : last.path + ": " + last.why.text();
     for (const std::string& place : places) {
         const std::string folder = place + "/" + name;
         std::string why;

@@ -1,6 +1,7 @@
 #include "ui/app/FormAbout.h"
 
 #include "rules/common/InviteAddress.h"
+#include "ui/widgets/FitText.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -58,6 +59,9 @@ FormAbout::FormAbout(QWidget* parent)
     cmdOK->setDefault(true);
     cmdOK->raise();
     connect(cmdOK, &QPushButton::clicked, this, &FormAbout::cmdOK_Click);
+    fitText(cmdOK, cmdOK->text());
+    // Longer words in another language make the window taller, never cut.
+    growToFit(this, {lblVersion, lblDescription, Label3});
 
     centreOnScreen();
 }

@@ -2,6 +2,7 @@
 
 #include "rules/common/Dialogs.h"
 #include "rules/common/InviteAddress.h"
+#include "ui/widgets/FitText.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -79,6 +80,9 @@ FormTellAFriend::FormTellAFriend(ShellOpener& shell, QWidget* parent)
 
     lblNote = label(this, QStringLiteral("lblNote"), tr("Note: You need to be connected to the Internet to send."),
                     {8, 272, 297, 25});
+    fitText(butSend, butSend->text());
+    // Longer words in another language make the window taller, never cut.
+    growToFit(this, {Label2[0], Label2[1], Label3, Label4, lblNote});
 }
 
 void FormTellAFriend::butSend_Click()

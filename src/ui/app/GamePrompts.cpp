@@ -1,8 +1,10 @@
 #include "ui/app/GamePrompts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 
 namespace ravel {
 
@@ -21,6 +23,63 @@ std::string saidN(const char* text, int n, const std::string& a)
     return QCoreApplication::translate("GamePrompts", text, nullptr, n).arg(QString::fromStdString(a)).toStdString();
 }
 } // namespace
+
+std::string sizeWords(std::uint64_t bytes)
+{
+    // Whole units, as the limits are set: "64 MiB", not "64.00 MiB".
+    const QLocale here;
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
+        return QCoreApplication::translate("GamePrompts", "%1 MiB").arg(here.toString(qulonglong(bytes >> 20))).toStdString();
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QCoreApplication::translate("GamePrompts", "%1 KiB").arg(here.toString(qulonglong(bytes >> 10))).toStdString();
+    return QCoreApplication::translate("GamePrompts", "%n byte(s)", nullptr, int(bytes)).toStdString();
+}
+
+std::string wordsFor(const FileProblem& problem)
+{
+    using K = FileProblem::Kind;
+    switch (problem.kind) {
+    case K::None:
+        return {};
+    case K::Folder:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "it is a folder, not a file"));
+    case K::NotAFile:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "it is not a regular file"));
+    case K::TooLarge:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "it is larger than %1"), sizeWords(problem.bytes));
+    case K::Outgrows:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "it would grow past %1, more than the game can read back"),
+                    sizeWords(problem.bytes));
+    case K::Utf16:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "it is written in UTF-16, which the game does not read"));
+    case K::NulBytes:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "it holds NUL bytes, so it is not a text file (UTF-16 or binary)"));
+    case K::ReadOnly:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "the folder cannot be written"));
+    case K::System:
+        // The ones a player meets; the rest in the system's own words.
+        switch (problem.error) {
+        case ENOSPC:
+            return said(QT_TRANSLATE_NOOP("GamePrompts", "the disk is full"));
+        case EDQUOT:
+            return said(QT_TRANSLATE_NOOP("GamePrompts", "your disk quota is used up"));
+        case EACCES:
+        case EPERM:
+            return said(QT_TRANSLATE_NOOP("GamePrompts", "the game has no permission for that file"));
+        case EROFS:
+            return said(QT_TRANSLATE_NOOP("GamePrompts", "the disk can only be read"));
+        case EFBIG:
+            return said(QT_TRANSLATE_NOOP("GamePrompts", "the file is too large"));
+        case EIO:
+            return said(QT_TRANSLATE_NOOP("GamePrompts", "the disk could not be read or written"));
+        default:
+            return std::strerror(problem.error);
+        }
+    case K::Unknown:
+        break;
+    }
+    return said(QT_TRANSLATE_NOOP("GamePrompts", "unknown error"));
+}
 
 PromptText wordsFor(Question q, const std::string& subject)
 {
@@ -50,8 +109,9 @@ PromptText wordsFor(Question q, const std::string& subject)
     return {};
 }
 
-PromptText wordsFor(Notice n, const std::string& subject, const std::string& detail)
+PromptText wordsFor(Notice n, const std::string& subject, const NoticeDetail& detail)
 {
+    const std::string why = wordsFor(detail.problem);
     const std::string doh = said(QT_TRANSLATE_NOOP("GamePrompts", "Doh!"));
     const std::string game = "Ravelnook";
     switch (n) {
@@ -82,35 +142,35 @@ PromptText wordsFor(Notice n, const std::string& subject, const std::string& det
         return {said(QT_TRANSLATE_NOOP("GamePrompts",
                                      "Your progress could not be saved to %1: %2.\nThe game keeps it and tries again: at "
                                      "the next save, every little while, and when you quit."),
-                   subject, detail),
+                   subject, why),
                 game};
     case Notice::PlayerFileUnreadable:
         return {said(QT_TRANSLATE_NOOP("GamePrompts",
                                      "Ravelnook could not read your Explorers from %1: %2.\n\nThe file is left exactly as "
                                      "it is, and nothing is saved to it until the game is started again. Progress made "
                                      "now is not kept."),
-                   subject, detail),
+                   subject, why),
                 game};
     case Notice::PlayerFileTooLarge:
         return {said(QT_TRANSLATE_NOOP("GamePrompts",
                                      "Your progress could not be saved to %1: %2.\nDelete Explorers you no longer play to "
                                      "make room; until then the game keeps it."),
-                   subject, detail),
+                   subject, why),
                 game};
     case Notice::PlayerFileNearLimit:
         return {said(QT_TRANSLATE_NOOP("GamePrompts",
                                      "Your Explorers file %1 is nearly %2, the most the game can read. Delete Explorers "
                                      "you no longer play, or progress will soon not be saved."),
-                   subject, detail),
+                   subject, sizeWords(detail.count)),
                 game};
     case Notice::PlayerFileEmptied:
         return {said(QT_TRANSLATE_NOOP("GamePrompts",
                                      "%1 was emptied by another program while the game held %2 Explorers. They were all "
                                      "written back, so none is lost."),
-                   subject, detail),
+                   subject, QLocale().toString(qulonglong(detail.count)).toStdString()),
                 game};
     case Notice::HardLinkLeft: {
-        const int others = std::atoi(detail.c_str());
+        const int others = int(detail.count);
         return {saidN(QT_TRANSLATE_N_NOOP("GamePrompts",
                                       "%1 had %n other name(s) (a hard link). The game saves by replacing the file whole, "
                                       "so the other names keep the progress up to now and no more. A symbolic link would "
@@ -131,7 +191,7 @@ bool GamePrompts::ask(Question q, const std::string& subject)
     return dialogs_.askYesNo(w.text, w.title, w.icon);
 }
 
-void GamePrompts::tell(Notice n, const std::string& subject, const std::string& detail)
+void GamePrompts::tell(Notice n, const std::string& subject, const NoticeDetail& detail)
 {
     const PromptText w = wordsFor(n, subject, detail);
     if (n == Notice::SaveFailed || n == Notice::PlayerFileUnreadable || n == Notice::PlayerFileTooLarge ||

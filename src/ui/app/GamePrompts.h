@@ -15,7 +15,11 @@ struct PromptText {
     Dialogs::Icon icon = Dialogs::Icon::None;
 };
 PromptText wordsFor(Question q, const std::string& subject = {});
-PromptText wordsFor(Notice n, const std::string& subject = {}, const std::string& detail = {});
+PromptText wordsFor(Notice n, const std::string& subject = {}, const NoticeDetail& detail = {});
+// Why a file could not be read or saved, in the player's language.
+std::string wordsFor(const FileProblem& problem);
+// A size in the player's language ("64 MiB").
+std::string sizeWords(std::uint64_t bytes);
 
 class GamePrompts : public Prompts {
 public:
@@ -24,7 +28,7 @@ public:
     {
     }
     bool ask(Question q, const std::string& subject) override;
-    void tell(Notice n, const std::string& subject, const std::string& detail) override;
+    void tell(Notice n, const std::string& subject, const NoticeDetail& detail) override;
 
 private:
     Dialogs& dialogs_;

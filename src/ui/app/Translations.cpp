@@ -17,6 +17,21 @@ QString catalogue(const QString& folder, const std::string& tag)
 
 } // namespace
 
+QString countWords(long long n)
+{
+    return QLocale().toString(n);
+}
+
+QString clockWords(long long seconds)
+{
+    const QLocale here;
+    // No grouping: a clock of 1000 minutes reads "1000:00".
+    QLocale plain = here;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString zero = here.zeroDigit();
+    return plain.toString(seconds / 60) + u':' + plain.toString(seconds % 60).rightJustified(zero.size() * 2, zero.at(0));
+}
+
 GameTranslations::GameTranslations(const QString& folder, const std::vector<std::string>& tags)
     : directionBefore_(QGuiApplication::layoutDirection())
 {

@@ -11,6 +11,11 @@
 
 namespace ravel {
 
+// A count in the player's own digits and grouping ("1.234" in German, "١٢٣٤" in Arabic).
+QString countWords(long long n);
+// The game's clock, minutes and two-digit seconds ("1:15"), in the player's own digits.
+QString clockWords(long long seconds);
+
 class GameTranslations {
 public:
     // folder: the game's catalogues, ravelnook_<tag>.qm. tags: the languages the player reads, best

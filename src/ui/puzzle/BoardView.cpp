@@ -5,6 +5,7 @@
 #include "ui/app/Accessibility.h"
 #include "ui/puzzle/BoardOverlay.h"
 #include "ui/puzzle/BoardWords.h"
+#include "ui/widgets/FitText.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -51,18 +52,21 @@ BoardView::BoardView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
     // A small label on the picture's lower frame, under "Click to continue".
     winHint_->setGeometry(50, 99, 150, 19);
     winHint_->setAlignment(Qt::AlignCenter);
-    winHint_->setStyleSheet(
-        "QLabel { color: #ffe070; background: rgba(60,30,10,230); border-radius: 8px; font: bold 9pt; }");
+    winHint_->setStyleSheet("QLabel { color: #ffe070; background: rgba(60,30,10,230); border-radius: 8px; }");
+    setOwnFont(winHint_, 9, true);
+    fitText(winHint_, winHint_->text());
     winHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winHint_->hide();
     // The pictures say "Click to continue" and "Click to resume": the keyboard's way beside them.
     const QString keyStyle =
-        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 8px; font: bold 9pt; }";
+        "QLabel { color: #fff3d6; background: rgba(40,22,8,215); border-radius: 8px; }";
     winKeys_ = new QLabel(tr("or press Enter"), this);
     winKeys_->setObjectName("WinKeysLbl");
     winKeys_->setGeometry(116, 238, 130, 19);
     winKeys_->setAlignment(Qt::AlignCenter);
     winKeys_->setStyleSheet(keyStyle);
+    setOwnFont(winKeys_, 9, true);
+    fitText(winKeys_, winKeys_->text());
     winKeys_->setAttribute(Qt::WA_TransparentForMouseEvents);
     winKeys_->hide();
     pauseKeys_ = new QLabel(tr("or press Enter"), client);
@@ -70,6 +74,8 @@ BoardView::BoardView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
     pauseKeys_->setGeometry(135, 394, 130, 19);
     pauseKeys_->setAlignment(Qt::AlignCenter);
     pauseKeys_->setStyleSheet(keyStyle);
+    setOwnFont(pauseKeys_, 9, true);
+    fitText(pauseKeys_, pauseKeys_->text());
     pauseKeys_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pauseKeys_->hide();
 
@@ -124,7 +130,7 @@ void BoardView::draw(Changes c)
         syncBlocks();
     if (c & change::Hint) {
         if (const auto& h = m.shownHint()) {
-            hintLabel_->setText(QString::fromStdString(hintText(*h)));
+            hintLabel_->setText(hintWords(*h));
             hintLabel_->show();
             hintLabel_->raise();
         } else {

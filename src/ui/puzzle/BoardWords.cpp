@@ -77,4 +77,19 @@ QString hintMoveWords(const PuzzleSession& s, const Hint& h)
         .arg(blockCalled(s.block(h.axis, h.index)), cellsWords(h.axis, h.cells));
 }
 
+QString hintWords(const Hint& h)
+{
+    switch (h.status) {
+    case Hint::Status::Move:
+        return QCoreApplication::translate("BoardWords", "%n move(s) to go", nullptr, h.movesToGo);
+    case Hint::Status::Solved:
+        return QCoreApplication::translate("BoardWords", "Solved");
+    case Hint::Status::NoSolution:
+        return QCoreApplication::translate("BoardWords", "This puzzle has no solution");
+    case Hint::Status::Unknown:
+        break;
+    }
+    return QCoreApplication::translate("BoardWords", "No hint for this board");
+}
+
 } // namespace ravel

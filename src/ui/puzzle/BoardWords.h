@@ -17,5 +17,7 @@ QString blockCalled(const SessionBlock& b);
 QString cellsWords(Axis axis, int cells);
 // "Move the Explorer block one cell right"; empty for a hint that shows no move.
 QString hintMoveWords(const PuzzleSession& s, const Hint& h);
+// "12 moves to go", "Solved", or why a board has no hint.
+QString hintWords(const Hint& h);
 
 } // namespace ravel

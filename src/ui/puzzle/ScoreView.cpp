@@ -7,6 +7,7 @@
 #include "ui/app/Elements.h"
 #include "ui/app/Pictures.h"
 #include "ui/app/RoundedMask.h"
+#include "ui/app/Translations.h"
 #include "ui/quests/QuestWords.h"
 
 #include <QAccessible>
@@ -76,6 +77,7 @@ ScoreView::ScoreView(QWidget* client, const ViewContext& ctx) : QObject(client),
     explorer_ = new QLabel(client);
     explorer_->setObjectName("currentExpLbl");
     explorer_->setGeometry(448, 8, 185, 25);
+    explorer_->hide(); // never drawn, in any language
     // On the board's empty top rows, under their Best boxes: the blocks are gone when they show.
     recordTime_ = picture(client, "RecordTimeImg", {247, 164, 109, 28}, pics, "record", true);
     recordMoves_ = picture(client, "RecordMovesImg", {64, 164, 109, 28}, pics, "record", true);
@@ -145,24 +147,32 @@ void ScoreView::draw(Changes c)
                                                                                   packs::kPlainKind));
     }
     if (c & (change::Scores | change::Blocks)) {
-        moves_->setText(s.movesShown ? QString::number(m.session().moves()) : QString("---"));
-        const BestLabels best = s.bestShown ? bestLabels(s.best) : BestLabels{};
-        movesBest_->setText(QString::fromStdString(best.moves));
-        timeBest_->setText(QString::fromStdString(best.time));
+        moves_->setText(s.movesShown ? countWords(m.session().moves()) : QString("---"));
+        const bool bestMoves = s.bestShown && s.best.moves, bestTime = s.bestShown && s.best.seconds;
+        movesBest_->setText(bestMoves ? countWords(*s.best.moves) : QString("---"));
+        timeBest_->setText(bestTime ? clockWords(*s.best.seconds) : QString("---"));
         recordTime_->setVisible(s.recordTime && m.board().winShown);
         recordMoves_->setVisible(s.recordMoves && m.board().winShown);
         plate_->setVisible(s.plate != 0);
-        puzzle_->setText(s.plate != 0 ? tr("Puzzle %1").arg(s.plate) : QString());
-        minimum_->setToolTip(tr("Minimum Moves: %1").arg(QString::fromStdString(s.minimum.value_or("---"))));
-        fitText(minimumShown_, tr("Minimum Moves: %1").arg(QString::fromStdString(s.minimum.value_or("---"))));
+        // On its brass plate: a longer word takes smaller type, down to 8 pixels.
+        fitText(puzzle_, s.plate != 0 ? tr("Puzzle %1").arg(countWords(s.plate)) : QString(), 0.62);
+        // The pack's field: a count in the player's digits, anything else as the pack has it.
+        const QString minimum = !s.minimum                  ? QStringLiteral("---")
+                                : isPlainNumber(*s.minimum) ? countWords(wholeNumber(*s.minimum))
+                                                            : QString::fromStdString(*s.minimum);
+        minimum_->setToolTip(tr("Minimum Moves: %1").arg(minimum));
+        fitText(minimumShown_, tr("Minimum Moves: %1").arg(minimum));
+        // Two lines take the room down to the score boxes below.
+        minimumShown_->resize(minimumShown_->width(), minimumShown_->wordWrap() ? 21 : 17);
         minimumShown_->setVisible(s.minimum.has_value());
     }
     if (c & change::Clock)
-        time_->setText(s.seconds ? QString::fromStdString(SecondsToClock(*s.seconds)) : QString("---"));
+        time_->setText(s.seconds ? clockWords(*s.seconds) : QString("---"));
     if (c & change::Settings)
         time_->setVisible(m.settings().timerShown);
     if (c & change::Explorers) {
-        const QString name = QString::fromStdString(m.explorers().currentName());
+        const QString name =
+            m.explorers().current() == 0 ? tr("None") : QString::fromStdString(m.explorers().currentName());
         explorer_->setText(screenScale_ >= 1.0f ? tr("Current Explorer: %1").arg(name) : QString(" "));
     }
     if (c & (change::Scores | change::Blocks | change::Clock)) {
@@ -177,13 +187,13 @@ Spoken ScoreView::spoken(QWidget* w) const
     const GameModel& m = ctx_.model;
     const PuzzleBest& best = m.scores().best;
     if (w == moves_) {
-        const QString b = best.moves ? QString::number(*best.moves) : tr("none yet");
-        return {QAccessible::StaticText, tr("Moves %1, best %2").arg(m.session().moves()).arg(b)};
+        const QString b = best.moves ? countWords(*best.moves) : tr("none yet");
+        return {QAccessible::StaticText, tr("Moves %1, best %2").arg(countWords(m.session().moves()), b)};
     }
     if (w == time_) {
-        const QString b = best.seconds ? QString::fromStdString(SecondsToClock(*best.seconds)) : tr("none yet");
+        const QString b = best.seconds ? clockWords(*best.seconds) : tr("none yet");
         return {QAccessible::StaticText, tr("Time %1, best %2")
-                                             .arg(QString::fromStdString(SecondsToClock(m.session().elapsedSeconds())))
+                                             .arg(clockWords(m.session().elapsedSeconds()))
                                              .arg(b)};
     }
     if (w == banner_) {

@@ -16,12 +16,13 @@ QDate qdate(const CivilDate& d)
 
 } // namespace
 
-QString DailyButton::style()
+QString DailyButton::style(bool withFont)
 {
-    return "QPushButton { color: white; background: rgb(120, 60, 20); border: 1px solid rgb(60, 30, 10);"
-           " border-radius: 4px; font: bold 11px Arial; }"
-           "QPushButton:focus { border: 2px solid rgb(255, 230, 120); }"
-           "QPushButton:hover { background: rgb(150, 80, 30); }";
+    return QString("QPushButton { color: white; background: rgb(120, 60, 20); border: 1px solid rgb(60, 30, 10);"
+                   " border-radius: 4px; %1}"
+                   "QPushButton:focus { border: 2px solid rgb(255, 230, 120); }"
+                   "QPushButton:hover { background: rgb(150, 80, 30); }")
+        .arg(withFont ? "font: bold 11px Arial; " : "");
 }
 
 DailyButton::DailyButton(QWidget* client, const ViewContext& ctx) : QPushButton(client), ctx_(ctx)

@@ -11,7 +11,8 @@ class DailyButton : public QPushButton {
     Q_OBJECT
 public:
     // The dress of the buttons the quest list adds beside its banners.
-    static QString style();
+    // withFont false: the font is left to the button (set as a font, so longer words can be smaller).
+    static QString style(bool withFont = true);
     DailyButton(QWidget* client, const ViewContext& ctx);
     // The words a screen reader says for it.
     QString spokenName() const;

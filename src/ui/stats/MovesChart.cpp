@@ -1,5 +1,6 @@
 #include "ui/stats/MovesChart.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -85,8 +86,8 @@ QString MovesChart::description() const
         return tr("No puzzle of this quest solved yet.");
     QStringList parts;
     for (const PuzzleFigures& p : solved_) {
-        const QString own = p.own ? QString::number(p.own->moves) : tr("not counted");
-        const QString min = p.minimum ? QString::number(*p.minimum) : tr("unknown");
+        const QString own = p.own ? QLocale().toString(p.own->moves) : tr("not counted");
+        const QString min = p.minimum ? QLocale().toString(*p.minimum) : tr("unknown");
         parts << tr("Puzzle %1: your fewest %2, minimum %3").arg(p.puzzle).arg(own, min);
     }
     return parts.join(QStringLiteral("; "));
@@ -113,7 +114,7 @@ void MovesChart::paintEvent(QPaintEvent*)
         const qreal y = l.plot.bottom() - l.plot.height() * i / 4;
         p.drawLine(QPointF(l.plot.left(), y), QPointF(l.plot.right(), y));
         p.setPen(ink);
-        const QString label = QString::number(l.scaleTop * i / 4.0, 'g', 4);
+        const QString label = QLocale().toString(l.scaleTop * i / 4.0, 'g', 4);
         p.drawText(QRectF(0, y - fm.height() / 2, l.plot.left() - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                    label);
         p.setPen(QPen(palette().color(QPalette::Mid), 0));
@@ -129,12 +130,12 @@ void MovesChart::paintEvent(QPaintEvent*)
     } else {
         // Puzzle numbers under their bars, as many as fit.
         const qreal group = l.plot.width() / static_cast<qreal>(l.puzzles.size());
-        const qreal widest = fm.horizontalAdvance(QString::number(l.puzzles.back())) + 4;
+        const qreal widest = fm.horizontalAdvance(QLocale().toString(l.puzzles.back())) + 4;
         const int every = std::max(1, static_cast<int>(std::ceil(widest / group)));
         for (std::size_t i = 0; i < l.puzzles.size(); i += static_cast<std::size_t>(every))
             p.drawText(QRectF(l.plot.left() + group * (static_cast<qreal>(i) + 0.5) - widest, l.plot.bottom() + 2,
                               2 * widest, fm.height()),
-                       Qt::AlignHCenter | Qt::AlignTop, QString::number(l.puzzles[i]));
+                       Qt::AlignHCenter | Qt::AlignTop, QLocale().toString(l.puzzles[i]));
     }
 
     // The legend above the plot.

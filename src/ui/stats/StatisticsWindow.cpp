@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,10 +49,16 @@ void fill(QTableWidget* t, const std::vector<QStringList>& rows)
         t->setCurrentCell(0, 0);
 }
 
+// Counts in the player's own digits and grouping.
+QString num(long long n)
+{
+    return QLocale().toString(n);
+}
+
 QString questName(const QuestFigures& q)
 {
-    return q.title.empty() ? StatisticsWindow::tr("Quest %1").arg(q.quest)
-                           : StatisticsWindow::tr("Quest %1: %2").arg(q.quest).arg(QString::fromStdString(q.title));
+    return q.title.empty() ? StatisticsWindow::tr("Quest %1").arg(num(q.quest))
+                           : StatisticsWindow::tr("Quest %1: %2").arg(num(q.quest), QString::fromStdString(q.title));
 }
 
 } // namespace
@@ -121,28 +128,28 @@ QString StatisticsWindow::timeInWords(long long s)
     const long long m = s / 60 % 60;
     const long long sec = s % 60;
     if (h > 0)
-        return tr("%1 h %2 min %3 s").arg(h).arg(m).arg(sec);
+        return tr("%1 h %2 min %3 s").arg(num(h), num(m), num(sec));
     if (m > 0)
-        return tr("%1 min %2 s").arg(m).arg(sec);
-    return tr("%1 s").arg(sec);
+        return tr("%1 min %2 s").arg(num(m), num(sec));
+    return tr("%1 s").arg(num(sec));
 }
 
 void StatisticsWindow::setFigures(const Statistics& f)
 {
     const int shown = isVisible() ? questChoice_->currentIndex() : -1;
     figures_ = f;
-    const QString who = QString::fromStdString(f.explorer);
+    const QString who = f.noExplorer ? tr("None") : QString::fromStdString(f.explorer);
     setWindowTitle(tr("Statistics of %1").arg(who));
     note_->setVisible(f.tallySetAside);
     note_->setText(tr("Your earlier time, moves and hints could not be read, so they were set aside and counting "
                       "started again."));
 
     fill(summary_, {
-                       {tr("Puzzles solved"), tr("%1 of %2").arg(f.solved).arg(f.puzzles)},
-                       {tr("Solved at the minimum"), QString::number(f.atMinimum)},
+                       {tr("Puzzles solved"), tr("%1 of %2").arg(num(f.solved), num(f.puzzles))},
+                       {tr("Solved at the minimum"), num(f.atMinimum)},
                        {tr("Time played"), timeInWords(f.seconds)},
-                       {tr("Moves made"), QString::number(f.moves)},
-                       {tr("Hints used"), QString::number(f.hints)},
+                       {tr("Moves made"), num(f.moves)},
+                       {tr("Hints used"), num(f.hints)},
                    });
     // All five figures at once, without a scroll bar.
     int tall = summary_->horizontalHeader()->sizeHint().height() + 2 * summary_->frameWidth();
@@ -151,7 +158,7 @@ void StatisticsWindow::setFigures(const Statistics& f)
     summary_->setFixedHeight(tall);
     std::vector<QStringList> rows;
     for (const QuestFigures& q : f.quests)
-        rows.push_back({questName(q), tr("%1 of %2").arg(q.solved).arg(q.puzzles.size()), QString::number(q.atMinimum)});
+        rows.push_back({questName(q), tr("%1 of %2").arg(num(q.solved), num(static_cast<long long>(q.puzzles.size()))), num(q.atMinimum)});
     fill(quests_, rows);
 
     const QSignalBlocker quiet(questChoice_);
@@ -187,10 +194,10 @@ void StatisticsWindow::showQuest(int index)
     for (const PuzzleFigures& p : q.puzzles) {
         if (!p.solved)
             continue;
-        rows.push_back({QString::number(p.puzzle), p.own ? QString::number(p.own->moves) : none,
+        rows.push_back({num(p.puzzle), p.own ? num(p.own->moves) : none,
                         p.own ? timeInWords(p.own->seconds) : none,
-                        p.minimum ? QString::number(*p.minimum) : none,
-                        p.record.moves ? QString::number(*p.record.moves) : none,
+                        p.minimum ? num(*p.minimum) : none,
+                        p.record.moves ? num(*p.record.moves) : none,
                         p.record.seconds ? timeInWords(*p.record.seconds) : none});
     }
     fill(puzzles_, rows);

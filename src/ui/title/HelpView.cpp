@@ -6,11 +6,19 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ravel {
+
+namespace {
+// Down to 8 of its 13 pixels: the button sits between the window's edge and the check box.
+constexpr qreal kKeysFloor = 0.6;
+} // namespace
 
 HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QColor(230, 215, 170)), ctx_(ctx)
 {
@@ -20,20 +28,27 @@ HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QCol
     setGeometry(8, 544, 399, 500);
 
     // The caption and its shadow, in the room between the check box and the Play button: the
-    // largest type up to 11 pixels in which the whole caption fits, whatever the font.
+    // largest type up to 11 pixels in which the whole caption fits, whatever the font; a caption
+    // still too long at 8 pixels takes two lines, down to the window's foot.
     const QString caption = tr("Dont show help at startup");
     constexpr int left = 120, room = 259 - 2 - left;
     QFont f = font();
-    for (int px = 11; px >= 8; --px) {
+    bool oneLine = false;
+    for (int px = 11; px >= 8 && !oneLine; --px) {
         f.setPixelSize(px);
-        if (QFontMetricsF(f).horizontalAdvance(caption) + 1 <= room)
-            break;
+        oneLine = QFontMetricsF(f).horizontalAdvance(caption) + 1 <= room;
+    }
+    int top = 480, tall = 17;
+    if (!oneLine) {
+        tall = std::max(tall, QFontMetrics(f).boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, caption).height());
+        top = std::min(top, 500 - 1 - tall);
     }
     for (int i = 1; i >= 0; --i) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(QString("Label5_%1").arg(i));
         l->setFont(f);
-        l->setGeometry(left + i, 480 + i, room, 17);
+        l->setWordWrap(!oneLine);
+        l->setGeometry(left + i, top + i, room, tall);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, i == 0 ? Qt::white : Qt::black);
         l->setPalette(pal);
@@ -63,7 +78,7 @@ HelpView::HelpView(QWidget* client, const ViewContext& ctx) : Panel(client, QCol
     keysFont.setBold(true);
     keysFont.setPixelSize(13);
     keysButton_->setFont(keysFont);
-    fitText(keysButton_, tr("Keys"));
+    fitText(keysButton_, tr("Keys"), kKeysFloor);
     keysButton_->setAccessibleName(tr("Keys"));
     // Dressed as the game's wooden buttons: dark wood, a brass rim, bold light words, a golden
     // glow under the pointer and a ring while it has the keyboard.
@@ -126,7 +141,7 @@ QString HelpView::keysText()
 void HelpView::showKeys(bool shown)
 {
     keysPage_->setVisible(shown);
-    fitText(keysButton_, shown ? tr("How to Play") : tr("Keys"));
+    fitText(keysButton_, shown ? tr("How to Play") : tr("Keys"), kKeysFloor);
 }
 
 bool HelpView::keysShown() const

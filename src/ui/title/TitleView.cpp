@@ -52,8 +52,9 @@ TitleView::TitleView(QWidget* client, const ViewContext& ctx) : Panel(client, QC
     delete_ = new QPushButton(this);
     delete_->setObjectName("ButDeleteExp");
     delete_->setGeometry(320, 352, 49, 25);
-    fitText(create_, tr("Create"));
-    fitText(delete_, tr("Delete"));
+    // Room to the window's right edge for a longer word.
+    fitText(create_, tr("Create"), 0.75, 392 - 320);
+    fitText(delete_, tr("Delete"), 0.75, 392 - 320);
     play_ = makeHoverButton(this, "ButStartGame", {259, 450, 121, 49}, "btn_play", ctx);
 
     connect(explorers_, QOverload<int>::of(&QComboBox::activated), this, &TitleView::explorerChosen);
@@ -98,8 +99,9 @@ void TitleView::draw(Changes c)
         if (m.explorers().listVersion() != listSeen_) {
             listSeen_ = m.explorers().listVersion();
             QStringList items;
+            // The first is nobody: "None" in the file, the player's own word on screen.
             for (const std::string& n : m.explorers().names())
-                items << QString::fromStdString(n);
+                items << (items.isEmpty() ? tr("None") : QString::fromStdString(n));
             bool same = explorers_->count() == items.size();
             for (int i = 0; same && i < items.size(); ++i)
                 same = explorers_->itemText(i) == items[i];

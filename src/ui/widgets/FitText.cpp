@@ -1,8 +1,11 @@
 #include "ui/widgets/FitText.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace ravel {
@@ -59,14 +62,91 @@ void fitText(QLabel* label, const QString& text, qreal floor)
     label->setText(text);
 }
 
-void fitText(QAbstractButton* button, const QString& text, qreal floor)
+namespace {
+
+// The height the label's words take in its width, as it draws them.
+int heightNeeded(const QLabel* label)
+{
+    const QString shown = label->buddy() ? withoutMarks(label->text()) : label->text();
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, shown).height() +
+           label->height() - room.height();
+}
+
+bool isAncestor(const QWidget* a, const QWidget* of)
+{
+    for (const QWidget* w = of; w; w = w->parentWidget())
+        if (w == a)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void growToFit(QWidget* window, const std::vector<QLabel*>& labels, qreal floor)
+{
+    for (QLabel* label : labels) {
+        // A label that wrapped already keeps its type; one line gets smaller first.
+        if (!label->wordWrap())
+            fitText(label, label->text(), floor);
+        const int extra = heightNeeded(label) - label->height();
+        // A single line may sit a little lower than the font's full line, as designed.
+        if (extra <= (label->wordWrap() ? 0 : QFontMetrics(label->font()).descent()))
+            continue;
+        const int below = label->mapTo(window, QPoint(0, label->height())).y();
+        label->resize(label->width(), label->height() + extra);
+        // Up the chain of boxes: each grows, and its later siblings move down.
+        for (QWidget* inner = label; inner != window && inner->parentWidget(); inner = inner->parentWidget()) {
+            QWidget* box = inner->parentWidget();
+            for (QObject* o : box->children()) {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (!w || w->isWindow() || isAncestor(w, label))
+                    continue;
+                if (w->mapTo(window, QPoint(0, 0)).y() >= below - 1)
+                    w->move(w->x(), w->y() + extra);
+            }
+            if (box == window) {
+                if (window->minimumSize() == window->maximumSize())
+                    window->setFixedSize(window->width(), window->height() + extra);
+                else
+                    window->resize(window->width(), window->height() + extra);
+            } else {
+                box->resize(box->width(), box->height() + extra);
+            }
+        }
+    }
+}
+
+void fitText(QAbstractButton* button, const QString& text, qreal floor, int widest)
 {
     const QFont own = ownFont(button);
-    const qreal room = button->width() - 8;
-    button->setFont(largestThatFits(own, floor, [&](const QFont& font) {
-        return QFontMetricsF(font).horizontalAdvance(withoutMarks(text)) <= room;
-    }));
+    // The width it was laid out with, kept, so a shorter text later gives the room back.
+    const QVariant kept = button->property("ravelOwnWidth");
+    const int designed = kept.isValid() ? kept.toInt() : button->width();
+    if (!kept.isValid())
+        button->setProperty("ravelOwnWidth", designed);
+    const QString shown = withoutMarks(text);
+    auto fitsIn = [&](int width) {
+        return [&shown, width](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(shown) <= width - 8; };
+    };
+    QFont f = largestThatFits(own, floor, fitsIn(designed));
+    int width = designed;
+    if (!fitsIn(designed)(f) && widest > designed) {
+        // Wider rather than smaller still: the words at the floor, and the room they need.
+        width = std::min(widest, int(std::ceil(QFontMetricsF(f).horizontalAdvance(shown))) + 8);
+    }
+    button->setFont(f);
+    button->resize(width, button->height());
     button->setText(text);
+}
+
+void setOwnFont(QWidget* w, int pointSize, bool bold)
+{
+    QFont f = w->font();
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    w->setFont(f);
 }
 
 } // namespace ravel
