@@ -94,7 +94,8 @@ MyPuzzles::Refusal GameModel::noteMyPuzzlesChange(const std::vector<std::uint8_t
         explorers_->retry();
         explorers_->finishPending();
         if (settleMyPuzzlesChange(at.playerDir, at.myPuzzlesPath()).step != MyPuzzlesSettle::Step::Nothing) {
-            *why = explorers_->lastSaveProblem();
+            const auto& problem = explorers_->lastSaveProblem();
+            *why = problem.path + ": " + problem.why.text();
             return MyPuzzles::Refusal::RecordsUnsaved;
         }
     }
@@ -114,8 +115,11 @@ MyPuzzles::Refusal GameModel::noteMyPuzzlesChange(const std::vector<std::uint8_t
     change.after = questEntriesHash(lines, change.quest);
     if (change.before == change.after)
         return MyPuzzles::Refusal::None;
-    if (!writeFileSafely(at.playerFile(kMyPuzzlesJournalFile), formatMyPuzzlesChange(change), why))
+    FileProblem problem;
+    if (!writeFileSafely(at.playerFile(kMyPuzzlesJournalFile), formatMyPuzzlesChange(change), &problem)) {
+        *why = problem.text();
         return MyPuzzles::Refusal::WriteFailed;
+    }
     writePoint("note");
     return MyPuzzles::Refusal::None;
 }

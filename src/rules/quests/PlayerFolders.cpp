@@ -71,12 +71,11 @@ bool carryFile(const std::string& from, const std::string& to, const std::string
     const std::string src = from + "/" + name, dst = to + "/" + name;
     if (!fileExists(src))
         return true;
+    // One the game could not read either (too large, a folder) stays behind rather than stopping
+    // the Explorers from moving.
     const auto bytes = readFileBytes(src, maxBytes);
-    if (!bytes) {
-        if (why)
-            *why = src + ": it cannot be read";
-        return false;
-    }
+    if (!bytes)
+        return true;
     std::string out = *bytes;
     if (fileExists(dst)) {
         const auto there = readFileBytes(dst, maxBytes);
@@ -100,7 +99,7 @@ bool carryFile(const std::string& from, const std::string& to, const std::string
     }
     const SafeWrite w = writeFileThrough(dst, out);
     if (!w.ok && why)
-        *why = dst + ": " + w.why;
+        *why = dst + ": " + w.why.text();
     return w.ok;
 }
 
