@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>More Quests</source>
-        <translation>Mehr Expeditionen</translation>
+        <translation>Weitere</translation>
     </message>
     <message>
         <source>New Quest</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Neu starten</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Bring your Explorer to the cross!</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Click a banner to begin</source>
-        <translation>Klick auf ein Banner, um zu beginnen</translation>
+        <translation>Klick auf ein Banner</translation>
     </message>
     <message>
         <source>SELECT A QUEST</source>

@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Click a banner to begin</source>
-        <translation>Haz clic en un estandarte para empezar</translation>
+        <translation>Haz clic en un estandarte</translation>
     </message>
     <message>
         <source>SELECT A QUEST</source>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Recommencer</translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Bring your Explorer to the cross!</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Click a banner to begin</source>
-        <translation>Cliquez sur une bannière pour commencer</translation>
+        <translation>Cliquez sur une bannière</translation>
     </message>
     <message>
         <source>SELECT A QUEST</source>

@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>hard</source>
-        <translation>むずかしい</translation>
+        <translation>難しい</translation>
     </message>
     <message>
         <source>expert</source>
-        <translation>エキスパート</translation>
+        <translation>上級者</translation>
     </message>
     <message>
         <source>The steps may be done in any order</source>

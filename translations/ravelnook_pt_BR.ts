@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Click a banner to begin</source>
-        <translation>Clique em um estandarte para começar</translation>
+        <translation>Clique em um estandarte</translation>
     </message>
     <message>
         <source>SELECT A QUEST</source>
