@@ -1,9 +1,12 @@
 // The words the game letters onto its window pictures: only onto pictures drawn without them, in the
-// English of the old art, and fitted to their boxes in a longer language by size first, then lines.
+// English of the old art, fitted to their boxes in a longer language by size first, then lines, and
+// kept for the next start only while what they were drawn from stays the same.
 #include "platform/app/Art.h"
 #include "platform/art/ArtWords.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
@@ -131,4 +134,48 @@ TEST(ArtWords, ALongerPhraseShrinksToAFloorThenWrapsAndIsNeverCut)
         EXPECT_EQ(w.lines.join(u' '), w.text);
     }
     QCoreApplication::removeTranslator(&longer);
+}
+
+// Lettering is kept in the cache folder for the next start, but only for the same picture, the
+// same words and the same ratio: a picture drawn anew or another language is lettered again.
+TEST(ArtWords, ALetteredPictureIsKeptOnlyForTheWordsAndPictureItWasMadeFrom)
+{
+    QTemporaryDir art, cache;
+    ASSERT_TRUE(art.isValid() && cache.isValid());
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    auto draw = [&](QColor ground) {
+        QImage plain(QSize(109, 28), QImage::Format_RGB32);
+        plain.fill(ground);
+        plain.setText(QString::fromLatin1(kArtWordsKey), QString::fromLatin1(kArtWordsValue));
+        ASSERT_TRUE(plain.save(art.filePath("record.png")));
+    };
+    auto shown = [&] {
+        return loadArt(art.path(), "record", {109, 28}).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    draw(QColor(90, 60, 30));
+    const QImage english = shown();
+    EXPECT_EQ(shown(), english);
+
+    Phrases german(std::map<QString, QString>{{"New Record", "Neuer Rekord"}});
+    QCoreApplication::installTranslator(&german);
+    const QImage inGerman = shown();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_NE(inGerman, english);
+    EXPECT_EQ(shown(), english);
+
+    // Drawn again (a newer build): its own colours, not the kept picture's.
+    QFile::remove(art.filePath("record.png"));
+    draw(QColor(20, 80, 120));
+    EXPECT_EQ(QColor(shown().pixel(0, 14)), QColor(20, 80, 120));
+    // And the picture kept before is gone: one is kept per picture.
+    int kept = 0;
+    for (QDirIterator it(cache.path(), {"*.png"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++kept;
+    EXPECT_EQ(kept, 1);
+
+    if (oldCache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", oldCache);
 }

@@ -412,6 +412,14 @@ std::vector<ArtWord> artWords(const QString& name)
     return out;
 }
 
+QStringList artTexts(const QString& name)
+{
+    QStringList out;
+    for (const Phrase& ph : phrasesOf(name))
+        out << phraseText(ph);
+    return out;
+}
+
 void letterArt(QImage& img, const QString& name)
 {
     const std::vector<Phrase> phrases = phrasesOf(name);

@@ -32,6 +32,8 @@ struct ArtWord {
 QStringList artWordPictures();
 // The phrases of picture `name`, translated and fitted to their boxes; empty for a wordless one.
 std::vector<ArtWord> artWords(const QString& name);
+// The same phrases as text alone, translated: what the words of `name` say now.
+QStringList artTexts(const QString& name);
 // Letters `name`'s words onto img (drawn at img's pixel ratio).
 void letterArt(QImage& img, const QString& name);
 
