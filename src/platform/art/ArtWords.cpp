@@ -226,8 +226,10 @@ std::vector<qsizetype> breakPoints(const QString& text)
 bool isMultiLine(const QStringList& lines) { return lines.size() > 1; }
 
 // A paragraph's lines: broken between words, and inside a word only when it is wider than a line.
-QStringList wrapParagraph(const QString& text, const QFont& f, qreal width)
+// lineHeight: the tallest line's, letters taken from other fonts included (Arabic stands taller).
+QStringList wrapParagraph(const QString& text, const QFont& f, qreal width, qreal& lineHeight)
 {
+    lineHeight = QFontMetricsF(f).height();
     QTextLayout layout(text, f);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -237,6 +239,7 @@ QStringList wrapParagraph(const QString& text, const QFont& f, qreal width)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        lineHeight = std::max(lineHeight, line.height());
     }
     layout.endLayout();
     return lines;
@@ -272,8 +275,7 @@ ArtWord fit(const Phrase& ph, const QString& text)
             f.setPixelSize(px);
             const QFontMetricsF fm(f);
             w.font = f;
-            w.lines = wrapParagraph(text, f, room);
-            w.lineHeight = fm.height();
+            w.lines = wrapParagraph(text, f, room, w.lineHeight);
             qreal widest = 0;
             for (const QString& line : w.lines)
                 widest = std::max(widest, fm.horizontalAdvance(line));
