@@ -101,8 +101,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://ravelnook.example.org/)
 # Library dependencies come from dpkg-shlibdeps; Qt's image plugins are loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL2_mixer is opened at run time, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, libsdl2-mixer-2.0-0 (>= 2.6)")
+# SDL2_mixer is opened at run time, so dpkg-shlibdeps cannot see it. The window's words are lettered
+# in DejaVu and Liberation faces, loaded by their file paths.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-image-formats-plugins, libsdl2-mixer-2.0-0 (>= 2.6), fonts-dejavu-core, fonts-liberation")
 # Qt's own words (message box buttons, standard dialogs) in the player's language, and a font with
 # the Japanese glyphs (the Latin and Arabic ones come with DejaVu).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk | fonts-ipafont-gothic")

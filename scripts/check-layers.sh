@@ -3,7 +3,8 @@
 # a higher layer's headers (each library sees only its own include root, src/CMakeLists.txt); this
 # catches what a compiler cannot:
 #   - macro includes, ".." paths, and the game's own headers included in angle brackets;
-#   - which of the game's layers each folder may include: src/, tools/, tests/, bench/, fuzz/;
+#   - which of the game's layers each folder may include: src/, tools/ (ravelart also platform/art/),
+#     tests/, bench/, fuzz/;
 #   - Qt modules: none in rules, testing, ravelpack and ravelpack-mpi; no Qt Widgets in platform and ravelart;
 #     Qt Core alone in the tests of the rules and platform layers' own code;
 #   - Form1 code outside the ui folder.
@@ -54,7 +55,10 @@ allowed() {
 report "rules includes from outside the rules folder" < <(allowed 'rules' src/rules)
 report "platform includes from ui or testing" < <(allowed 'rules|platform' src/platform)
 report "testing includes from platform or ui" < <(allowed 'rules|testing' src/testing)
-report "ravelpack, ravelart or ravelsynth includes more than the rules" < <(allowed 'rules' tools)
+# The art tool letters with the kit it shares with the game (platform/art), and with nothing else above.
+other_tools=$(find tools -mindepth 1 -maxdepth 1 ! -name ravelart 2>/dev/null)
+report "ravelpack, ravelart or ravelsynth includes more than the rules" < <(allowed 'rules' $other_tools
+  allowed 'rules|platform/art' tools/ravelart)
 report "tests of the rules include a higher layer" < <(allowed 'rules|testing' tests/rules)
 report "tests of the platform include the window" < <(allowed 'rules|platform|testing' tests/platform tests/audio tests/content)
 report "fuzz targets include the window" < <(allowed 'rules|platform' fuzz)

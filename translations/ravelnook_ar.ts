@@ -79,6 +79,189 @@
     </message>
 </context>
 <context>
+    <name>ArtWords</name>
+    <message>
+        <source>Quests</source>
+        <translation>المهام</translation>
+    </message>
+    <message>
+        <source>Press Play and choose a quest. Each quest is a trail of puzzles in its own land: jungle, desert, ice or fire.</source>
+        <translation>اضغط «العب» واختر مهمة. كل مهمة درب من الألغاز في أرضها الخاصة: غابة أو صحراء أو جليد أو نار.</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <translation>الخريطة</translation>
+    </message>
+    <message>
+        <source>Every step on the path is a puzzle; its colour tells how hard it is. Play the steps in any order. Footprints mark the puzzles you have solved; solve them all and the X is yours.</source>
+        <translation>كل خطوة على الدرب لغز، ولونها يدل على صعوبته. العب الخطوات بأي ترتيب. آثار الأقدام تُعلِّم الألغاز التي حللتها؛ حُلَّها كلها وتصبح علامة × لك.</translation>
+    </message>
+    <message>
+        <source>Playing a puzzle</source>
+        <translation>لعب لغز</translation>
+    </message>
+    <message>
+        <source>Drag the blocks along their length; they cannot pass one another. Bring your Explorer, the block with the hat, to the red cross at the edge. Each drag is one move, and the clock starts with your first touch. Beat the best moves and time!</source>
+        <translation>اسحب الكتل بطولها؛ لا تستطيع كتلة أن تعبر أخرى. أوصِل مستكشفك، الكتلة ذات القبعة، إلى علامة × الحمراء عند الحافة. كل سحبة حركة واحدة، وتبدأ الساعة مع أول لمسة. تغلّب على أفضل عدد حركات وأفضل وقت!</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>تلميح</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause. Rest the pointer on the best moves to see the fewest moves possible.</source>
+        <translation>انقر بزر الفأرة الأيمن على اللوحة للإيقاف المؤقت. أبقِ المؤشر على أفضل عدد حركات لترى أقل عدد ممكن من الحركات.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>طريقة اللعب</translation>
+    </message>
+    <message>
+        <source>QUEST</source>
+        <translation>مهمة</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>بداية سريعة</translation>
+    </message>
+    <message>
+        <source>Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
+        <translation>اضغط «العب» فقط: لا حاجة إلى مستكشف. أنشئ واحدًا لاحقًا لتحتفظ بآثار أقدامك.</translation>
+    </message>
+    <message>
+        <source>Tell a friend!</source>
+        <translation>أخبر صديقًا!</translation>
+    </message>
+    <message>
+        <source>Enjoying the expedition? Click here to invite a friend along.</source>
+        <translation>هل تستمتع بالرحلة؟ انقر هنا لتدعو صديقًا.</translation>
+    </message>
+    <message>
+        <source>Need a break?</source>
+        <translation>تحتاج إلى استراحة؟</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause the game. Click again to go on.</source>
+        <translation>انقر بزر الفأرة الأيمن على اللوحة لإيقاف اللعبة مؤقتًا. انقر مرة أخرى لتكمل.</translation>
+    </message>
+    <message>
+        <source>Hidden hint</source>
+        <translation>تلميح خفي</translation>
+    </message>
+    <message>
+        <source>Hold the pointer over the best-moves score to see the minimum moves.</source>
+        <translation>أبقِ المؤشر فوق أفضل عدد حركات لترى أقل عدد من الحركات.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>العب</translation>
+    </message>
+    <message>
+        <source>More Quests</source>
+        <translation>مزيد من المهام</translation>
+    </message>
+    <message>
+        <source>New Quest</source>
+        <translation>مهمة جديدة</translation>
+    </message>
+    <message>
+        <source>To Map</source>
+        <translation>إلى الخريطة</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة البدء</translation>
+    </message>
+    <message>
+        <source>Bring your Explorer to the cross!</source>
+        <translation>أوصِل مستكشفك إلى علامة ×!</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>الحركات</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>الأفضل</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Click to resume</source>
+        <translation>انقر للمتابعة</translation>
+    </message>
+    <message>
+        <source>A sliding-block expedition</source>
+        <translation>رحلة استكشاف بالكتل المنزلقة</translation>
+    </message>
+    <message>
+        <source>Select an Explorer</source>
+        <translation>اختر مستكشفًا</translation>
+    </message>
+    <message>
+        <source>Create a new Explorer</source>
+        <translation>أنشئ مستكشفًا جديدًا</translation>
+    </message>
+    <message>
+        <source>Choose your quest</source>
+        <translation>اختر مهمتك</translation>
+    </message>
+    <message>
+        <source>Click a banner to begin</source>
+        <translation>انقر على راية لتبدأ</translation>
+    </message>
+    <message>
+        <source>SELECT A QUEST</source>
+        <translation>اختر مهمة</translation>
+    </message>
+    <message>
+        <source>Select a step along the path</source>
+        <translation>اختر خطوة على الدرب</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>سهل</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>صعب</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>خبير</translation>
+    </message>
+    <message>
+        <source>The steps may be done in any order</source>
+        <translation>يمكن لعب الخطوات بأي ترتيب</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>رقم قياسي جديد</translation>
+    </message>
+    <message>
+        <source>Level Complete!</source>
+        <translation>اكتمل المستوى!</translation>
+    </message>
+    <message>
+        <source>Well done, Explorer!</source>
+        <translation>أحسنت أيها المستكشف!</translation>
+    </message>
+    <message>
+        <source>Click to continue</source>
+        <translation>انقر للاستمرار</translation>
+    </message>
+</context>
+<context>
     <name>BoardWords</name>
     <message>
         <source>column</source>

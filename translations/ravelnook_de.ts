@@ -71,6 +71,189 @@
     </message>
 </context>
 <context>
+    <name>ArtWords</name>
+    <message>
+        <source>Quests</source>
+        <translation>Expeditionen</translation>
+    </message>
+    <message>
+        <source>Press Play and choose a quest. Each quest is a trail of puzzles in its own land: jungle, desert, ice or fire.</source>
+        <translation>Drücke „Spielen“ und wähle eine Expedition. Jede Expedition ist ein Pfad aus Rätseln in ihrem eigenen Land: Dschungel, Wüste, Eis oder Feuer.</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <translation>Die Karte</translation>
+    </message>
+    <message>
+        <source>Every step on the path is a puzzle; its colour tells how hard it is. Play the steps in any order. Footprints mark the puzzles you have solved; solve them all and the X is yours.</source>
+        <translation>Jeder Schritt auf dem Pfad ist ein Rätsel; seine Farbe zeigt, wie schwer es ist. Spiele die Schritte in beliebiger Reihenfolge. Fußspuren markieren die gelösten Rätsel; löse alle, und das X gehört dir.</translation>
+    </message>
+    <message>
+        <source>Playing a puzzle</source>
+        <translation>Ein Rätsel spielen</translation>
+    </message>
+    <message>
+        <source>Drag the blocks along their length; they cannot pass one another. Bring your Explorer, the block with the hat, to the red cross at the edge. Each drag is one move, and the clock starts with your first touch. Beat the best moves and time!</source>
+        <translation>Ziehe die Blöcke in ihrer Längsrichtung; sie können nicht aneinander vorbei. Bring deinen Entdecker, den Block mit dem Hut, zum roten Kreuz am Rand. Jedes Ziehen ist ein Zug, und die Uhr läuft ab deiner ersten Berührung. Schlag den Rekord bei Zügen und Zeit!</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause. Rest the pointer on the best moves to see the fewest moves possible.</source>
+        <translation>Rechtsklick auf das Spielfeld pausiert. Halte den Mauszeiger auf die besten Züge, um die kleinstmögliche Zahl der Züge zu sehen.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>QUEST</source>
+        <translation>EXPEDITION</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Schnellstart</translation>
+    </message>
+    <message>
+        <source>Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
+        <translation>Drück einfach „Spielen“: Du brauchst keinen Entdecker. Leg später einen an, um deine eigenen Fußspuren zu behalten.</translation>
+    </message>
+    <message>
+        <source>Tell a friend!</source>
+        <translation>Erzähl es weiter!</translation>
+    </message>
+    <message>
+        <source>Enjoying the expedition? Click here to invite a friend along.</source>
+        <translation>Gefällt dir die Expedition? Klick hier und lade einen Freund ein.</translation>
+    </message>
+    <message>
+        <source>Need a break?</source>
+        <translation>Pause nötig?</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause the game. Click again to go on.</source>
+        <translation>Rechtsklick auf das Spielfeld pausiert das Spiel. Klick erneut, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>Hidden hint</source>
+        <translation>Versteckter Tipp</translation>
+    </message>
+    <message>
+        <source>Hold the pointer over the best-moves score to see the minimum moves.</source>
+        <translation>Halte den Mauszeiger über die besten Züge, um die Mindestzahl der Züge zu sehen.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>More Quests</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>New Quest</source>
+        <translation>Neue Expedition</translation>
+    </message>
+    <message>
+        <source>To Map</source>
+        <translation>Zur Karte</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Bring your Explorer to the cross!</source>
+        <translation>Bring deinen Entdecker zum Kreuz!</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Click to resume</source>
+        <translation>Klick, um weiterzuspielen</translation>
+    </message>
+    <message>
+        <source>A sliding-block expedition</source>
+        <translation>Eine Schiebeblock-Expedition</translation>
+    </message>
+    <message>
+        <source>Select an Explorer</source>
+        <translation>Wähle einen Entdecker</translation>
+    </message>
+    <message>
+        <source>Create a new Explorer</source>
+        <translation>Neuen Entdecker anlegen</translation>
+    </message>
+    <message>
+        <source>Choose your quest</source>
+        <translation>Wähle deine Expedition</translation>
+    </message>
+    <message>
+        <source>Click a banner to begin</source>
+        <translation>Klick auf ein Banner</translation>
+    </message>
+    <message>
+        <source>SELECT A QUEST</source>
+        <translation>WÄHLE EINE EXPEDITION</translation>
+    </message>
+    <message>
+        <source>Select a step along the path</source>
+        <translation>Wähle einen Schritt auf dem Pfad</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>für Profis</translation>
+    </message>
+    <message>
+        <source>The steps may be done in any order</source>
+        <translation>Die Reihenfolge der Schritte ist frei</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <source>Level Complete!</source>
+        <translation>Rätsel gelöst!</translation>
+    </message>
+    <message>
+        <source>Well done, Explorer!</source>
+        <translation>Gut gemacht, Entdecker!</translation>
+    </message>
+    <message>
+        <source>Click to continue</source>
+        <translation>Klick, um weiterzumachen</translation>
+    </message>
+</context>
+<context>
     <name>BoardWords</name>
     <message>
         <source>column</source>

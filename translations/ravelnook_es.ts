@@ -71,6 +71,189 @@
     </message>
 </context>
 <context>
+    <name>ArtWords</name>
+    <message>
+        <source>Quests</source>
+        <translation>Misiones</translation>
+    </message>
+    <message>
+        <source>Press Play and choose a quest. Each quest is a trail of puzzles in its own land: jungle, desert, ice or fire.</source>
+        <translation>Pulsa Jugar y elige una misión. Cada misión es un sendero de puzles en su propia tierra: selva, desierto, hielo o fuego.</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <translation>El mapa</translation>
+    </message>
+    <message>
+        <source>Every step on the path is a puzzle; its colour tells how hard it is. Play the steps in any order. Footprints mark the puzzles you have solved; solve them all and the X is yours.</source>
+        <translation>Cada paso del sendero es un puzle; su color indica lo difícil que es. Juega los pasos en el orden que quieras. Las huellas marcan los puzles resueltos; resuélvelos todos y la X será tuya.</translation>
+    </message>
+    <message>
+        <source>Playing a puzzle</source>
+        <translation>Jugar un puzle</translation>
+    </message>
+    <message>
+        <source>Drag the blocks along their length; they cannot pass one another. Bring your Explorer, the block with the hat, to the red cross at the edge. Each drag is one move, and the clock starts with your first touch. Beat the best moves and time!</source>
+        <translation>Arrastra los bloques a lo largo; no pueden pasar unos por encima de otros. Lleva a tu explorador, el bloque con sombrero, hasta la cruz roja del borde. Cada arrastre es un movimiento, y el reloj empieza con tu primer toque. ¡Supera el récord de movimientos y de tiempo!</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause. Rest the pointer on the best moves to see the fewest moves possible.</source>
+        <translation>Haz clic derecho en el tablero para pausar. Deja el puntero sobre el récord de movimientos para ver el mínimo posible.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>QUEST</source>
+        <translation>MISIÓN</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Inicio rápido</translation>
+    </message>
+    <message>
+        <source>Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
+        <translation>Solo pulsa Jugar: no necesitas explorador. Crea uno más tarde para guardar tus propias huellas.</translation>
+    </message>
+    <message>
+        <source>Tell a friend!</source>
+        <translation>¡Cuéntaselo a un amigo!</translation>
+    </message>
+    <message>
+        <source>Enjoying the expedition? Click here to invite a friend along.</source>
+        <translation>¿Te gusta la expedición? Haz clic aquí para invitar a un amigo.</translation>
+    </message>
+    <message>
+        <source>Need a break?</source>
+        <translation>¿Necesitas un descanso?</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause the game. Click again to go on.</source>
+        <translation>Haz clic derecho en el tablero para pausar el juego. Vuelve a hacer clic para seguir.</translation>
+    </message>
+    <message>
+        <source>Hidden hint</source>
+        <translation>Pista oculta</translation>
+    </message>
+    <message>
+        <source>Hold the pointer over the best-moves score to see the minimum moves.</source>
+        <translation>Deja el puntero sobre el récord de movimientos para ver el mínimo de movimientos.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>More Quests</source>
+        <translation>Más misiones</translation>
+    </message>
+    <message>
+        <source>New Quest</source>
+        <translation>Nueva misión</translation>
+    </message>
+    <message>
+        <source>To Map</source>
+        <translation>Ver mapa</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Bring your Explorer to the cross!</source>
+        <translation>¡Lleva a tu explorador hasta la cruz!</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>Click to resume</source>
+        <translation>Haz clic para seguir</translation>
+    </message>
+    <message>
+        <source>A sliding-block expedition</source>
+        <translation>Una expedición de bloques deslizantes</translation>
+    </message>
+    <message>
+        <source>Select an Explorer</source>
+        <translation>Elige un explorador</translation>
+    </message>
+    <message>
+        <source>Create a new Explorer</source>
+        <translation>Crea un explorador nuevo</translation>
+    </message>
+    <message>
+        <source>Choose your quest</source>
+        <translation>Elige tu misión</translation>
+    </message>
+    <message>
+        <source>Click a banner to begin</source>
+        <translation>Haz clic en un estandarte</translation>
+    </message>
+    <message>
+        <source>SELECT A QUEST</source>
+        <translation>ELIGE UNA MISIÓN</translation>
+    </message>
+    <message>
+        <source>Select a step along the path</source>
+        <translation>Elige un paso del sendero</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>experto</translation>
+    </message>
+    <message>
+        <source>The steps may be done in any order</source>
+        <translation>Los pasos pueden hacerse en cualquier orden</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>Nuevo récord</translation>
+    </message>
+    <message>
+        <source>Level Complete!</source>
+        <translation>¡Nivel completado!</translation>
+    </message>
+    <message>
+        <source>Well done, Explorer!</source>
+        <translation>¡Bien hecho, explorador!</translation>
+    </message>
+    <message>
+        <source>Click to continue</source>
+        <translation>Haz clic para continuar</translation>
+    </message>
+</context>
+<context>
     <name>BoardWords</name>
     <message>
         <source>column</source>

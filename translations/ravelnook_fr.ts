@@ -71,6 +71,189 @@
     </message>
 </context>
 <context>
+    <name>ArtWords</name>
+    <message>
+        <source>Quests</source>
+        <translation>Quêtes</translation>
+    </message>
+    <message>
+        <source>Press Play and choose a quest. Each quest is a trail of puzzles in its own land: jungle, desert, ice or fire.</source>
+        <translation>Appuyez sur Jouer et choisissez une quête. Chaque quête est un chemin de puzzles dans sa propre contrée : jungle, désert, glace ou feu.</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <translation>La carte</translation>
+    </message>
+    <message>
+        <source>Every step on the path is a puzzle; its colour tells how hard it is. Play the steps in any order. Footprints mark the puzzles you have solved; solve them all and the X is yours.</source>
+        <translation>Chaque étape du chemin est un puzzle ; sa couleur indique sa difficulté. Jouez les étapes dans l’ordre de votre choix. Des empreintes marquent les puzzles résolus ; résolvez-les tous et le X est à vous.</translation>
+    </message>
+    <message>
+        <source>Playing a puzzle</source>
+        <translation>Jouer un puzzle</translation>
+    </message>
+    <message>
+        <source>Drag the blocks along their length; they cannot pass one another. Bring your Explorer, the block with the hat, to the red cross at the edge. Each drag is one move, and the clock starts with your first touch. Beat the best moves and time!</source>
+        <translation>Faites glisser les blocs dans le sens de leur longueur ; ils ne peuvent pas se croiser. Menez votre explorateur, le bloc au chapeau, jusqu’à la croix rouge au bord. Chaque glissement compte pour un coup, et le chrono démarre à votre premier geste. Battez le record de coups et de temps !</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause. Rest the pointer on the best moves to see the fewest moves possible.</source>
+        <translation>Clic droit sur le plateau pour faire une pause. Laissez le pointeur sur le record de coups pour voir le plus petit nombre de coups possible.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>QUEST</source>
+        <translation>QUÊTE</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Démarrage rapide</translation>
+    </message>
+    <message>
+        <source>Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
+        <translation>Appuyez simplement sur Jouer : pas besoin d’explorateur. Créez-en un plus tard pour garder vos propres empreintes.</translation>
+    </message>
+    <message>
+        <source>Tell a friend!</source>
+        <translation>Parlez-en à un ami !</translation>
+    </message>
+    <message>
+        <source>Enjoying the expedition? Click here to invite a friend along.</source>
+        <translation>L’expédition vous plaît ? Cliquez ici pour inviter un ami.</translation>
+    </message>
+    <message>
+        <source>Need a break?</source>
+        <translation>Besoin d’une pause ?</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause the game. Click again to go on.</source>
+        <translation>Clic droit sur le plateau pour mettre le jeu en pause. Cliquez à nouveau pour reprendre.</translation>
+    </message>
+    <message>
+        <source>Hidden hint</source>
+        <translation>Astuce cachée</translation>
+    </message>
+    <message>
+        <source>Hold the pointer over the best-moves score to see the minimum moves.</source>
+        <translation>Laissez le pointeur sur le record de coups pour voir le nombre minimum de coups.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>More Quests</source>
+        <translation>Plus de quêtes</translation>
+    </message>
+    <message>
+        <source>New Quest</source>
+        <translation>Nouvelle quête</translation>
+    </message>
+    <message>
+        <source>To Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Bring your Explorer to the cross!</source>
+        <translation>Menez votre explorateur jusqu’à la croix !</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Click to resume</source>
+        <translation>Cliquez pour reprendre</translation>
+    </message>
+    <message>
+        <source>A sliding-block expedition</source>
+        <translation>Une expédition de blocs coulissants</translation>
+    </message>
+    <message>
+        <source>Select an Explorer</source>
+        <translation>Choisissez un explorateur</translation>
+    </message>
+    <message>
+        <source>Create a new Explorer</source>
+        <translation>Créer un nouvel explorateur</translation>
+    </message>
+    <message>
+        <source>Choose your quest</source>
+        <translation>Choisissez votre quête</translation>
+    </message>
+    <message>
+        <source>Click a banner to begin</source>
+        <translation>Cliquez sur une bannière</translation>
+    </message>
+    <message>
+        <source>SELECT A QUEST</source>
+        <translation>CHOISISSEZ UNE QUÊTE</translation>
+    </message>
+    <message>
+        <source>Select a step along the path</source>
+        <translation>Choisissez une étape du chemin</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>The steps may be done in any order</source>
+        <translation>Les étapes se jouent dans n’importe quel ordre</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>Nouveau record</translation>
+    </message>
+    <message>
+        <source>Level Complete!</source>
+        <translation>Niveau terminé !</translation>
+    </message>
+    <message>
+        <source>Well done, Explorer!</source>
+        <translation>Bravo, explorateur !</translation>
+    </message>
+    <message>
+        <source>Click to continue</source>
+        <translation>Cliquez pour continuer</translation>
+    </message>
+</context>
+<context>
     <name>BoardWords</name>
     <message>
         <source>column</source>

@@ -69,6 +69,189 @@
     </message>
 </context>
 <context>
+    <name>ArtWords</name>
+    <message>
+        <source>Quests</source>
+        <translation>クエスト</translation>
+    </message>
+    <message>
+        <source>Press Play and choose a quest. Each quest is a trail of puzzles in its own land: jungle, desert, ice or fire.</source>
+        <translation>「プレイ」を押してクエストを選ぼう。クエストはどれも、ジャングル、砂漠、氷、炎のそれぞれの土地をめぐるパズルの道です。</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>Every step on the path is a puzzle; its colour tells how hard it is. Play the steps in any order. Footprints mark the puzzles you have solved; solve them all and the X is yours.</source>
+        <translation>道の一歩一歩がパズルです。色でむずかしさがわかります。どの順番で遊んでもかまいません。解いたパズルには足あとがつきます。ぜんぶ解けば、×印はあなたのものです。</translation>
+    </message>
+    <message>
+        <source>Playing a puzzle</source>
+        <translation>パズルの遊び方</translation>
+    </message>
+    <message>
+        <source>Drag the blocks along their length; they cannot pass one another. Bring your Explorer, the block with the hat, to the red cross at the edge. Each drag is one move, and the clock starts with your first touch. Beat the best moves and time!</source>
+        <translation>ブロックは長い向きにだけドラッグできます。ブロック同士はすれ違えません。帽子をかぶったブロック、探検家を、端の赤い×印まで連れていこう。1回のドラッグが1手で、最初にさわった時から時計が動きます。ベストの手数とタイムを破ろう！</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause. Rest the pointer on the best moves to see the fewest moves possible.</source>
+        <translation>盤面を右クリックすると一時停止します。ベスト手数にポインターを置くと、最少手数が見られます。</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>QUEST</source>
+        <translation>クエスト</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>クイックスタート</translation>
+    </message>
+    <message>
+        <source>Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
+        <translation>「プレイ」を押すだけ。探検家はいりません。自分の足あとを残したくなったら、あとで作りましょう。</translation>
+    </message>
+    <message>
+        <source>Tell a friend!</source>
+        <translation>友だちに教えよう！</translation>
+    </message>
+    <message>
+        <source>Enjoying the expedition? Click here to invite a friend along.</source>
+        <translation>探検を楽しんでいますか？ここをクリックして友だちを誘おう。</translation>
+    </message>
+    <message>
+        <source>Need a break?</source>
+        <translation>ひと休み？</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause the game. Click again to go on.</source>
+        <translation>盤面を右クリックするとゲームが一時停止します。もう一度クリックすると再開します。</translation>
+    </message>
+    <message>
+        <source>Hidden hint</source>
+        <translation>かくれたヒント</translation>
+    </message>
+    <message>
+        <source>Hold the pointer over the best-moves score to see the minimum moves.</source>
+        <translation>ベスト手数の上にポインターを置くと、最少手数が見られます。</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>プレイ</translation>
+    </message>
+    <message>
+        <source>More Quests</source>
+        <translation>その他のクエスト</translation>
+    </message>
+    <message>
+        <source>New Quest</source>
+        <translation>新しいクエスト</translation>
+    </message>
+    <message>
+        <source>To Map</source>
+        <translation>マップへ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Bring your Explorer to the cross!</source>
+        <translation>探検家を×印まで連れていこう！</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>手数</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>ベスト</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>タイム</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Click to resume</source>
+        <translation>クリックで再開</translation>
+    </message>
+    <message>
+        <source>A sliding-block expedition</source>
+        <translation>スライドブロックの探検</translation>
+    </message>
+    <message>
+        <source>Select an Explorer</source>
+        <translation>探検家を選ぶ</translation>
+    </message>
+    <message>
+        <source>Create a new Explorer</source>
+        <translation>新しい探検家を作る</translation>
+    </message>
+    <message>
+        <source>Choose your quest</source>
+        <translation>クエストを選ぶ</translation>
+    </message>
+    <message>
+        <source>Click a banner to begin</source>
+        <translation>旗をクリックして始めよう</translation>
+    </message>
+    <message>
+        <source>SELECT A QUEST</source>
+        <translation>クエストを選択</translation>
+    </message>
+    <message>
+        <source>Select a step along the path</source>
+        <translation>道の一歩を選ぼう</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>かんたん</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>難しい</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>上級者</translation>
+    </message>
+    <message>
+        <source>The steps may be done in any order</source>
+        <translation>どの順番で進んでもかまいません</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>新記録</translation>
+    </message>
+    <message>
+        <source>Level Complete!</source>
+        <translation>レベルクリア！</translation>
+    </message>
+    <message>
+        <source>Well done, Explorer!</source>
+        <translation>よくやった、探検家！</translation>
+    </message>
+    <message>
+        <source>Click to continue</source>
+        <translation>クリックで続ける</translation>
+    </message>
+</context>
+<context>
     <name>BoardWords</name>
     <message>
         <source>column</source>

@@ -71,6 +71,189 @@
     </message>
 </context>
 <context>
+    <name>ArtWords</name>
+    <message>
+        <source>Quests</source>
+        <translation>Missões</translation>
+    </message>
+    <message>
+        <source>Press Play and choose a quest. Each quest is a trail of puzzles in its own land: jungle, desert, ice or fire.</source>
+        <translation>Clique em Jogar e escolha uma missão. Cada missão é uma trilha de desafios em sua própria terra: selva, deserto, gelo ou fogo.</translation>
+    </message>
+    <message>
+        <source>The map</source>
+        <translation>O mapa</translation>
+    </message>
+    <message>
+        <source>Every step on the path is a puzzle; its colour tells how hard it is. Play the steps in any order. Footprints mark the puzzles you have solved; solve them all and the X is yours.</source>
+        <translation>Cada passo da trilha é um desafio; a cor mostra a dificuldade. Jogue os passos em qualquer ordem. Pegadas marcam os desafios que você resolveu; resolva todos e o X é seu.</translation>
+    </message>
+    <message>
+        <source>Playing a puzzle</source>
+        <translation>Jogando um desafio</translation>
+    </message>
+    <message>
+        <source>Drag the blocks along their length; they cannot pass one another. Bring your Explorer, the block with the hat, to the red cross at the edge. Each drag is one move, and the clock starts with your first touch. Beat the best moves and time!</source>
+        <translation>Arraste os blocos no sentido do comprimento; eles não passam um pelo outro. Leve seu explorador, o bloco de chapéu, até a cruz vermelha na borda. Cada arrasto é um movimento, e o relógio começa no seu primeiro toque. Supere o recorde de movimentos e de tempo!</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause. Rest the pointer on the best moves to see the fewest moves possible.</source>
+        <translation>Clique com o botão direito no tabuleiro para pausar. Deixe o ponteiro sobre o recorde de movimentos para ver o mínimo possível.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>QUEST</source>
+        <translation>MISSÃO</translation>
+    </message>
+    <message>
+        <source>Quick start</source>
+        <translation>Início rápido</translation>
+    </message>
+    <message>
+        <source>Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
+        <translation>É só clicar em Jogar: não precisa de explorador. Crie um depois para guardar suas próprias pegadas.</translation>
+    </message>
+    <message>
+        <source>Tell a friend!</source>
+        <translation>Conte para um amigo!</translation>
+    </message>
+    <message>
+        <source>Enjoying the expedition? Click here to invite a friend along.</source>
+        <translation>Curtindo a expedição? Clique aqui para convidar um amigo.</translation>
+    </message>
+    <message>
+        <source>Need a break?</source>
+        <translation>Precisa de uma pausa?</translation>
+    </message>
+    <message>
+        <source>Right-click the board to pause the game. Click again to go on.</source>
+        <translation>Clique com o botão direito no tabuleiro para pausar o jogo. Clique de novo para continuar.</translation>
+    </message>
+    <message>
+        <source>Hidden hint</source>
+        <translation>Dica escondida</translation>
+    </message>
+    <message>
+        <source>Hold the pointer over the best-moves score to see the minimum moves.</source>
+        <translation>Deixe o ponteiro sobre o recorde de movimentos para ver o mínimo de movimentos.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>More Quests</source>
+        <translation>Mais missões</translation>
+    </message>
+    <message>
+        <source>New Quest</source>
+        <translation>Nova missão</translation>
+    </message>
+    <message>
+        <source>To Map</source>
+        <translation>Ver mapa</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Bring your Explorer to the cross!</source>
+        <translation>Leve seu explorador até a cruz!</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jogadas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSADO</translation>
+    </message>
+    <message>
+        <source>Click to resume</source>
+        <translation>Clique para retomar</translation>
+    </message>
+    <message>
+        <source>A sliding-block expedition</source>
+        <translation>Uma expedição de blocos deslizantes</translation>
+    </message>
+    <message>
+        <source>Select an Explorer</source>
+        <translation>Escolha um explorador</translation>
+    </message>
+    <message>
+        <source>Create a new Explorer</source>
+        <translation>Criar um novo explorador</translation>
+    </message>
+    <message>
+        <source>Choose your quest</source>
+        <translation>Escolha sua missão</translation>
+    </message>
+    <message>
+        <source>Click a banner to begin</source>
+        <translation>Clique em um estandarte</translation>
+    </message>
+    <message>
+        <source>SELECT A QUEST</source>
+        <translation>ESCOLHA UMA MISSÃO</translation>
+    </message>
+    <message>
+        <source>Select a step along the path</source>
+        <translation>Escolha um passo da trilha</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>médio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>The steps may be done in any order</source>
+        <translation>Os passos podem ser feitos em qualquer ordem</translation>
+    </message>
+    <message>
+        <source>New Record</source>
+        <translation>Novo recorde</translation>
+    </message>
+    <message>
+        <source>Level Complete!</source>
+        <translation>Nível concluído!</translation>
+    </message>
+    <message>
+        <source>Well done, Explorer!</source>
+        <translation>Muito bem, explorador!</translation>
+    </message>
+    <message>
+        <source>Click to continue</source>
+        <translation>Clique para continuar</translation>
+    </message>
+</context>
+<context>
     <name>BoardWords</name>
     <message>
         <source>column</source>

@@ -17,6 +17,7 @@ printf '#include "rules/game/GameModel.h"\n#include <QImage>\n' >"$tree/src/plat
 printf '#include "platform/app/Art.h"\n#include "ui/app/Form1.h"\n#include <QWidget>\n' >"$tree/src/ui/app/Form1.cpp"
 printf '#include "rules/game/GameModel.h"\n' >"$tree/src/testing/Fixture.cpp"
 printf '#include "rules/puzzle/Solver.h"\n' >"$tree/tools/ravelpack/main.cpp"
+printf '#include "rules/packs/QuestPackLayout.h"\n#include "platform/art/ArtText.h"\n' >"$tree/tools/ravelart/main.cpp"
 printf '#include "rules/game/GameModel.h"\n#include "testing/Fixture.h"\n#include <QString>\n' >"$tree/tests/rules/GameModelTest.cpp"
 printf '#include "ui/app/Form1.h"\n' >"$tree/tests/ui/GameTest.cpp"
 printf '#include "rules/puzzle/Solver.h"\n' >"$tree/bench/bench_solver.cpp"
@@ -44,6 +45,8 @@ cases=(
   'tools/ravelpack-mpi/Bad.cpp|#include "platform/app/Art.h"|ravelpack, ravelart'
   'tools/ravelpack-mpi/Bad.cpp|#include <QString>|includes Qt'
   'tools/ravelart/Bad.cpp|#include <QWidget>|Qt Widgets'
+  'tools/ravelart/Bad.cpp|#include "platform/app/Art.h"|ravelpack, ravelart'
+  'tools/ravelpack/Bad.cpp|#include "platform/art/ArtText.h"|ravelpack, ravelart'
   'tests/rules/Bad.cpp|#include "platform/app/Art.h"|tests of the rules include'
   'tests/rules/Bad.cpp|#include <QImage>|more of Qt than Qt Core'
   'tests/platform/Bad.cpp|#include "ui/app/Form1.h"|tests of the platform'

@@ -1,6 +1,7 @@
 // The game in every language it ships, and in a made-up long one: every screen's words fit their
 // boxes, none is left in English where the catalogue has it, and numbers read as the language writes.
 #include "GameFixture.h"
+#include "platform/art/ArtWords.h"
 #include "rules/common/Language.h"
 #include "rules/packs/QuestPackLayout.h"
 #include "ui/app/FormAbout.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -167,6 +169,33 @@ struct Look {
                                  .arg(f.box.x()).arg(f.box.y()).arg(f.box.width()).arg(f.box.height());
         }
     }
+    // The words the game letters onto its pictures, measured as they are painted: each line within
+    // its box's width, the lines within its height, and every word of the phrase on a line.
+    void art()
+    {
+        for (const QString& picture : artWordPictures())
+            for (const ArtWord& w : artWords(picture)) {
+                shown.push_back(w.text);
+                const QFontMetricsF fm(w.font);
+                QSizeF need;
+                for (const QString& line : w.lines)
+                    need.setWidth(std::max(need.width(), fm.horizontalAdvance(line)));
+                // One line is placed on its capitals; more share the box's height.
+                need.setHeight(w.lines.size() == 1 && !w.paragraph ? fm.capHeight()
+                                                                    : w.lineHeight * qreal(w.lines.size()));
+                QString said = w.lines.join(QString());
+                QString meant = w.text;
+                said.remove(u' ');
+                meant.remove(u' ');
+                if (said != meant)
+                    overflows << QStringLiteral("art %1: \"%2\" is cut to \"%3\"").arg(picture, w.text, w.lines.join(u'|'));
+                if (need.width() > w.box.width() + 0.5 || need.height() > w.box.height() + 0.5)
+                    overflows << QStringLiteral("art %1: \"%2\" needs %3x%4 in %5x%6 at %7 px")
+                                     .arg(picture, w.text)
+                                     .arg(need.width(), 0, 'f', 1).arg(need.height(), 0, 'f', 1)
+                                     .arg(w.box.width()).arg(w.box.height()).arg(w.font.pixelSize());
+            }
+    }
     void menus(QMenuBar* bar)
     {
         for (QAction* a : bar->actions()) {
@@ -243,6 +272,7 @@ protected:
         FormTellAFriend tell(shell);
         tell.show();
         look.at(&tell, "tell a friend");
+        look.art();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != form.get() && w->isVisible())
                 w->close();
@@ -302,6 +332,19 @@ TEST_F(LanguagesTest, APhraseFortyPercentLongerStillFitsEveryScreen)
     const Look look = visitEveryScreen();
     QCoreApplication::removeTranslator(&pseudo);
     EXPECT_GT(look.shown.size(), 50u) << "the screens were not visited";
+    for (const QString& o : look.overflows)
+        ADD_FAILURE() << o.toStdString();
+}
+
+// The words lettered onto the window's pictures already take the fitting rule, long phrases and all.
+TEST(Languages, APhraseFortyPercentLongerStillFitsTheArtsBoxes)
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    Look look;
+    look.art();
+    QCoreApplication::removeTranslator(&pseudo);
+    EXPECT_GT(look.shown.size(), 40u);
     for (const QString& o : look.overflows)
         ADD_FAILURE() << o.toStdString();
 }

@@ -546,15 +546,7 @@ void button(QPainter& p, const QRectF& r, const QString& caption, bool hover, qr
     p.setPen(QPen(QColor(50, 28, 10, 200), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(faceShape);
-    TextStyle st;
-    QLinearGradient tg(0, face.top(), 0, face.bottom());
-    tg.setColorAt(0, hover ? QColor(255, 252, 220) : QColor(255, 240, 180));
-    tg.setColorAt(1, hover ? QColor(255, 214, 100) : QColor(228, 184, 84));
-    st.fill = tg;
-    st.outline = QColor(45, 22, 6);
-    st.outlineWidth = std::max(1.0, fontPx / 11);
-    st.shadow = QColor(0, 0, 0, 140);
-    st.shadowOffset = QPointF(0.8, 1.2);
+    const TextStyle st = buttonCaption(face, fontPx, hover);
     const QFont f = fitFont(font(Face::SerifCondBold, fontPx), caption, face.width() - 8);
     drawText(p, face.adjusted(0, 0, 0, 0), caption, f, st);
     p.restore();

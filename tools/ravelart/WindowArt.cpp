@@ -1,6 +1,7 @@
 // The window's own pictures: puzzle screen, title, help, tips, map, buttons, badges.
 #include "ArtKit.h"
 #include "Pictures.h"
+#include "platform/art/ArtWords.h"
 
 #include <QDir>
 #include <QLinearGradient>
@@ -82,11 +83,7 @@ void drawBackground(QPainter& p)
     leafCluster(p, QPointF(410, 390), 175, 40, 5, 36, 6, 190);
     vine(p, QPointF(-4, 2), QPointF(260, 0), 14, 7, 190);
 
-    // Title of the game in the free corner above the banner.
-    {
-        const QRectF box(12, 14, 250, 36);
-        drawText(p, box, "Ravelnook", font(Face::TitleSerif, 32), goldGradient(box, 32), Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    // The game's name and every caption are lettered by the game, in the player's language.
 
     // Score rail behind the four counters.
     {
@@ -97,10 +94,7 @@ void drawBackground(QPainter& p)
         const QRectF face = rail.adjusted(2.5, 2.5, -2.5, -2.5);
         wood(p, roundRect(face, 5), QColor(96, 58, 26), 77);
         const int labels[4] = {70, 162, 254, 349};
-        const char* captions[4] = {"Moves", "Best", "Time", "Best"};
         for (int i = 0; i < 4; ++i) {
-            const QRectF cap(labels[i] - 3 - 60, 140, 60, 17);
-            drawText(p, cap, captions[i], font(Face::SansBold, 12), creamText(12), Qt::AlignRight | Qt::AlignVCenter);
             // Sockets the labels sit in.
             p.setPen(QPen(QColor(30, 16, 4), 1));
             p.setBrush(QColor(40, 22, 8));
@@ -140,9 +134,6 @@ void drawBackground(QPainter& p)
         p.setBrush(QColor(255, 214, 110, 230));
         p.drawRoundedRect(QRectF(c.x() - 12, c.y() - 14, 8, 28), 2, 2);
         p.drawRoundedRect(QRectF(c.x() + 4, c.y() - 14, 8, 28), 2, 2);
-        const QRectF t(20, 318, 360, 50);
-        drawText(p, t, "PAUSED", font(Face::TitleSerif, 46), goldGradient(t, 46));
-        drawText(p, QRectF(20, 366, 360, 24), "Click to resume", font(Face::SerifItalic, 18), creamText(18));
         leafCluster(p, QPointF(30, 492), -40, 25, 4, 34, 41, 140);
         leafCluster(p, QPointF(370, 492), -140, 25, 4, 34, 42, 140);
     }
@@ -313,15 +304,6 @@ void drawTitle(QPainter& p)
     leafCluster(p, QPointF(408, 296), -150, 30, 7, 56, 62);
     vine(p, QPointF(-4, 0), QPointF(404, 4), 26, 63, 230);
 
-    // The game's name.
-    {
-        const QRectF box(0, 34, 400, 70);
-        drawText(p, box, "Ravelnook", font(Face::TitleSerif, 64), goldGradient(box, 64));
-        TextStyle st = creamText(15);
-        st.shadow = QColor(0, 0, 0, 160);
-        st.shadowBlur = 2;
-        drawText(p, QRectF(0, 102, 400, 22), "A sliding-block expedition", font(Face::SerifItalic, 17), st);
-    }
     // The Explorer looks out over the valley.
     {
         QPainterPath rock;
@@ -337,11 +319,6 @@ void drawTitle(QPainter& p)
         const QRectF card(166, 318, 216, 124);
         softShadow(p, roundRect(card, 8), QPointF(2, 3), 5, QColor(0, 0, 0, 170));
         parchment(p, card, 8, 17, 0.8);
-        TextStyle st = inkText();
-        drawText(p, QRectF(176, 324, 200, 22), "Select an Explorer", font(Face::SerifBold, 15), st,
-                 Qt::AlignLeft | Qt::AlignVCenter);
-        drawText(p, QRectF(176, 381, 200, 22), "Create a new Explorer", font(Face::SerifBold, 15), st,
-                 Qt::AlignLeft | Qt::AlignVCenter);
         p.setPen(QPen(QColor(120, 80, 40, 120), 1));
         p.drawLine(QPointF(176, 381), QPointF(372, 381));
     }
@@ -374,15 +351,10 @@ void miniBoard(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-void helpSection(QPainter& p, qreal top, qreal height, const QString& heading, const QString& body,
-                 const std::function<void(const QRectF&)>& icon)
+// A section's picture; its heading and text beside it are lettered by the game.
+void helpSection(qreal top, const std::function<void(const QRectF&)>& icon)
 {
-    const QRectF iconBox(22, top + 4, 62, 62);
-    icon(iconBox);
-    drawText(p, QRectF(96, top, 280, 20), heading, font(Face::SerifBold, 16), inkText(), Qt::AlignLeft | Qt::AlignVCenter);
-    p.setPen(QColor(60, 36, 14));
-    p.setFont(font(Face::Serif, 12));
-    p.drawText(QRectF(96, top + 21, 284, height - 21), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, body);
+    icon(QRectF(22, top + 4, 62, 62));
 }
 
 void drawHelp(QPainter& p)
@@ -391,40 +363,22 @@ void drawHelp(QPainter& p)
     const QRectF sheet(8, 8, 383, 434);
     softShadow(p, roundRect(sheet, 10), QPointF(2, 3), 6, QColor(0, 0, 0, 180));
     parchment(p, sheet, 10, 29);
-    const QRectF head(8, 14, 383, 40);
-    TextStyle st = goldGradient(head, 30);
-    drawText(p, head, "How to Play", font(Face::TitleSerif, 30), st);
     p.setPen(QPen(QColor(120, 80, 40, 150), 1));
     p.drawLine(QPointF(40, 58), QPointF(359, 58));
 
-    helpSection(p, 66, 84, "Quests",
-                "Press Play and choose a quest. Each quest is a trail of puzzles in its own "
-                "land: jungle, desert, ice or fire.",
-                [&](const QRectF& r) {
+    helpSection(66, [&](const QRectF& r) {
         const QRectF b(r.left(), r.top() + 14, r.width(), r.height() * 0.5);
         wood(p, roundRect(b, 4), QColor(150, 96, 46), 8);
-        drawText(p, b, "QUEST", font(Face::SerifCondBold, 13), creamText(13));
     });
-    helpSection(p, 150, 98, "The map",
-                "Every step on the path is a puzzle; its colour tells how hard it is. Play the "
-                "steps in any order. Footprints mark the puzzles you have solved; solve them all "
-                "and the X is yours.",
-                [&](const QRectF& r) {
+    helpSection(150, [&](const QRectF& r) {
         steppingStone(p, QRectF(r.left(), r.top(), 30, 30), QColor(70, 170, 70), 1);
         steppingStone(p, QRectF(r.left() + 30, r.top() + 6, 30, 30), QColor(60, 120, 210), 2);
         steppingStone(p, QRectF(r.left() + 4, r.top() + 32, 30, 30), QColor(240, 140, 40), 3);
         footprints(p, QRectF(r.left() + 4, r.top() + 32, 30, 30), QColor(70, 40, 20, 230));
         redCross(p, QRectF(r.left() + 34, r.top() + 34, 28, 28), 4);
     });
-    helpSection(p, 252, 112, "Playing a puzzle",
-                "Drag the blocks along their length; they cannot pass one another. Bring your "
-                "Explorer, the block with the hat, to the red cross at the edge. Each drag is one "
-                "move, and the clock starts with your first touch. Beat the best moves and time!",
-                [&](const QRectF& r) { miniBoard(p, r.adjusted(-2, 0, 2, 4)); });
-    helpSection(p, 368, 72, "Hint",
-                "Right-click the board to pause. Rest the pointer on the best moves to see the "
-                "fewest moves possible.",
-                [&](const QRectF& r) {
+    helpSection(252, [&](const QRectF& r) { miniBoard(p, r.adjusted(-2, 0, 2, 4)); });
+    helpSection(368, [&](const QRectF& r) {
         QRadialGradient g(r.center() - QPointF(0, 6), 22);
         g.setColorAt(0, QColor(255, 250, 200));
         g.setColorAt(1, QColor(240, 190, 60));
@@ -448,8 +402,8 @@ void drawHelp(QPainter& p)
 
 // ---- tips -------------------------------------------------------------------
 
-void tipCard(QPainter& p, const QString& heading, const QString& body,
-             const std::function<void(const QRectF&)>& icon, uint32_t seed)
+// The card and its picture; the heading and the text are lettered by the game.
+void tipCard(QPainter& p, const std::function<void(const QRectF&)>& icon, uint32_t seed)
 {
     const QRectF card(3, 3, 156, 150);
     softShadow(p, roundRect(card, 8), QPointF(1.5, 2.5), 3, QColor(0, 0, 0, 180));
@@ -458,25 +412,20 @@ void tipCard(QPainter& p, const QString& heading, const QString& body,
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(card.adjusted(4, 4, -4, -4), 6, 6);
     icon(QRectF(12, 12, 40, 40));
-    drawText(p, QRectF(58, 14, 94, 36), heading, fitFont(font(Face::SerifBold, 16), heading, 92), inkText(),
-             Qt::AlignLeft | Qt::AlignVCenter);
-    p.setPen(QColor(60, 36, 14));
-    p.setFont(font(Face::Serif, 12));
-    p.drawText(QRectF(12, 56, 138, 92), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, body);
 }
 
 void drawTip(QPainter& p, int n)
 {
     switch (n) {
     case 0:
-        tipCard(p, "Quick start", "Just press Play: no Explorer needed. Make one later to keep your own footprints.",
+        tipCard(p,
                 [&](const QRectF& r) {
             arrow(p, QPointF(r.left() + 4, r.center().y()), QPointF(r.right() - 2, r.center().y()), 12,
                   QColor(120, 190, 90), QColor(30, 60, 20));
         }, 101);
         break;
     case 1:
-        tipCard(p, "Tell a friend!", "Enjoying the expedition? Click here to invite a friend along.",
+        tipCard(p,
                 [&](const QRectF& r) {
             p.setPen(QPen(QColor(90, 60, 20), 1.5));
             p.setBrush(QColor(250, 240, 210));
@@ -490,7 +439,7 @@ void drawTip(QPainter& p, int n)
         }, 102);
         break;
     case 2:
-        tipCard(p, "Need a break?", "Right-click the board to pause the game. Click again to go on.",
+        tipCard(p,
                 [&](const QRectF& r) {
             p.setPen(QPen(QColor(90, 60, 20), 2));
             p.setBrush(QColor(255, 214, 110));
@@ -502,7 +451,7 @@ void drawTip(QPainter& p, int n)
         }, 103);
         break;
     default:
-        tipCard(p, "Hidden hint", "Hold the pointer over the best-moves score to see the minimum moves.",
+        tipCard(p,
                 [&](const QRectF& r) {
             p.setPen(QPen(QColor(60, 36, 14), 3));
             p.setBrush(QColor(255, 255, 255, 60));
@@ -530,11 +479,6 @@ void drawQuestList(QPainter& p)
     wood(p, roundRect(plate, 7), QColor(96, 58, 26), 51);
     p.setPen(QPen(QColor(40, 20, 6), 1));
     p.drawRoundedRect(plate, 7, 7);
-    TextStyle st = inkText();
-    drawText(p, QRectF(14, 254, 160, 20), "Choose your quest", font(Face::SerifBold, 15), st, Qt::AlignLeft | Qt::AlignVCenter);
-    st.fill = QColor(100, 66, 34);
-    drawText(p, QRectF(14, 274, 160, 16), "Click a banner to begin", font(Face::SerifItalic, 12), st,
-             Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void drawDefaultBanner(QPainter& p)
@@ -544,8 +488,6 @@ void drawDefaultBanner(QPainter& p)
     wood(p, shape, QColor(104, 64, 30), 61);
     brass(p, QRectF(6, 6, 223, 58), 6, true);
     wood(p, roundRect(QRectF(10, 10, 215, 50), 4), QColor(60, 90, 44), 62);
-    const QRectF t(10, 10, 215, 50);
-    drawText(p, t, "SELECT A QUEST", fitFont(font(Face::TitleSerif, 26), "SELECT A QUEST", 200), goldGradient(t, 26));
 }
 
 const QColor kDotColours[4] = {QColor(70, 172, 66), QColor(58, 120, 214), QColor(242, 140, 36), QColor(214, 46, 38)};
@@ -582,18 +524,11 @@ void drawMap(QPainter& p)
     p.setPen(QPen(QColor(110, 70, 30, 160), 1));
     p.setBrush(QColor(255, 248, 226, 120));
     p.drawRoundedRect(strip, 6, 6);
-    drawText(p, QRectF(6, 245, 288, 18), "Select a step along the path", font(Face::SerifBold, 14), inkText());
-    const char* names[4] = {"easy", "moderate", "hard", "expert"};
     const qreal xs[4] = {16, 78, 162, 224};
     for (int i = 0; i < 4; ++i) {
         steppingStone(p, QRectF(xs[i], 263, 16, 16), kDotColours[i], uint32_t(300 + i));
         difficultyMark(p, QRectF(xs[i], 263, 16, 16), i);
-        drawText(p, QRectF(xs[i] + 17, 263, 60, 16), names[i], font(Face::Serif, 12), inkText(),
-                 Qt::AlignLeft | Qt::AlignVCenter);
     }
-    TextStyle st = inkText();
-    st.fill = QColor(100, 66, 34);
-    drawText(p, QRectF(6, 279, 288, 15), "The steps may be done in any order", font(Face::SerifItalic, 11), st);
 }
 
 // ---- small pictures -------------------------------------------------------------
@@ -609,7 +544,6 @@ void drawRecord(QPainter& p)
     p.fillPath(shape, g);
     p.setPen(QPen(QColor(255, 220, 120), 1.5));
     p.drawPath(roundRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 8.5));
-    drawText(p, r.adjusted(4, 0, -2, 0), "New Record", font(Face::SansBold, 12), creamText(12));
     arrow(p, QPointF(92, 6), QPointF(104, 25), 5, QColor(255, 214, 110), QColor(100, 40, 10));
 }
 
@@ -621,14 +555,12 @@ void drawPlaqueStart(QPainter& p)
     p.setPen(QPen(QColor(150, 100, 40), 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 7, 7);
-    drawText(p, QRectF(34, 10, 204, 24), "Bring your Explorer", font(Face::SerifBold, 17), inkText());
-    drawText(p, QRectF(34, 33, 204, 24), "to the cross!", font(Face::SerifBold, 17), inkText());
     redCross(p, QRectF(206, 30, 26, 26), 3, 0.25);
     arrow(p, QPointF(20, 16), QPointF(20, 81), 11, QColor(255, 204, 80), QColor(90, 40, 10));
 }
 
 // The bubble alone: the game draws its arrow to wherever the Explorer stands.
-void drawPlaqueBubble(QPainter& p, QSize size, const QStringList& lines, qreal px)
+void drawPlaqueBubble(QPainter& p, QSize size)
 {
     const QRectF r(1.5, 1.5, size.width() - 5, size.height() - 5);
     softShadow(p, roundRect(r, 8), QPointF(1.5, 2), 2.5, QColor(0, 0, 0, 170));
@@ -636,11 +568,6 @@ void drawPlaqueBubble(QPainter& p, QSize size, const QStringList& lines, qreal p
     p.setPen(QPen(QColor(150, 100, 40), 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 6, 6);
-    const qreal lineH = px * 1.25;
-    const qreal top = r.top() + (r.height() - lineH * lines.size()) / 2;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        drawText(p, QRectF(r.left() + 6, top + lineH * qreal(i), r.width() - 12, lineH), lines[i],
-                 fitFont(font(Face::SerifBold, px), lines[i], r.width() - 14), inkText());
 }
 
 void drawWin(QPainter& p)
@@ -651,14 +578,6 @@ void drawWin(QPainter& p)
     brass(p, r.adjusted(6, 6, -6, -6), 8, true);
     const QRectF in = r.adjusted(10, 10, -10, -10);
     parchment(p, in, 6, 82, 0.7);
-    const QRectF t(in.left(), in.top() + 4, in.width(), 40);
-    TextStyle st = goldGradient(t, 30);
-    drawText(p, t, "Level Complete!", fitFont(font(Face::TitleSerif, 30), "Level Complete!", in.width() - 16), st);
-    drawText(p, QRectF(in.left(), in.top() + 44, in.width(), 18), "Well done, Explorer!", font(Face::SerifItalic, 14),
-             inkText());
-    TextStyle c = inkText();
-    c.fill = QColor(150, 40, 20);
-    drawText(p, QRectF(in.left(), in.top() + 66, in.width(), 20), "Click to continue", font(Face::SansBold, 13), c);
 }
 
 void drawPuzPlate(QPainter& p)
@@ -756,13 +675,13 @@ std::vector<Piece> windowPieces()
     v.push_back({"record", {109, 28}, drawRecord});
     v.push_back({"plaque_start", {250, 83}, drawPlaqueStart});
     v.push_back({"plaque_wide", {186, 50}, [](QPainter& p) {
-                     drawPlaqueBubble(p, {186, 50}, {"Bring your Explorer", "to the cross!"}, 15);
+                     drawPlaqueBubble(p, {186, 50});
                  }});
     v.push_back({"plaque_tall", {124, 76}, [](QPainter& p) {
-                     drawPlaqueBubble(p, {124, 76}, {"Bring your", "Explorer to", "the cross!"}, 15);
+                     drawPlaqueBubble(p, {124, 76});
                  }});
     v.push_back({"plaque_small", {144, 46}, [](QPainter& p) {
-                     drawPlaqueBubble(p, {144, 46}, {"Bring your Explorer", "to the cross!"}, 12.5);
+                     drawPlaqueBubble(p, {144, 46});
                  }});
     v.push_back({"win", {250, 122}, drawWin});
     v.push_back({"puzplate", {88, 23}, drawPuzPlate});
@@ -771,26 +690,25 @@ std::vector<Piece> windowPieces()
     struct Btn {
         const char* name;
         QSize size;
-        const char* caption;
         qreal px;
         Backdrop back;
         QPointF at;
     };
-    const Btn buttons[] = {{"btn_play", {121, 49}, "Play", 26, Backdrop::Title, {259, 450}},
-                           {"btn_more", {95, 30}, "More Quests", 15, Backdrop::QuestList, {188, 258}},
-                           {"btn_newquest", {120, 32}, "New Quest", 16, Backdrop::Background, {275, 23}},
-                           {"btn_tomap", {90, 30}, "To Map", 15, Backdrop::Background, {291, 55}},
-                           {"btn_reset", {70, 30}, "Reset", 15, Backdrop::Background, {300, 86}}};
+    // The captions are lettered by the game.
+    const Btn buttons[] = {{"btn_play", {121, 49}, 26, Backdrop::Title, {259, 450}},
+                           {"btn_more", {95, 30}, 15, Backdrop::QuestList, {188, 258}},
+                           {"btn_newquest", {120, 32}, 16, Backdrop::Background, {275, 23}},
+                           {"btn_tomap", {90, 30}, 15, Backdrop::Background, {291, 55}},
+                           {"btn_reset", {70, 30}, 15, Backdrop::Background, {300, 86}}};
     for (const Btn& b : buttons) {
         const QRectF r(QPointF(0, 0), QSizeF(b.size));
-        const QString cap = b.caption;
         const qreal px = b.px;
         const Backdrop back = b.back;
         const QPointF at = b.at;
         for (bool hover : {false, true})
             v.push_back({QString(b.name) + (hover ? "_hover" : ""), b.size, [=](QPainter& p) {
                 paintBackdrop(p, back, at);
-                button(p, r, cap, hover, px);
+                button(p, r, QString(), hover, px);
             }});
     }
     v.push_back({"block_h", {192, 42}, [](QPainter& p) { drawBlockDefault(p, false); }});
@@ -812,6 +730,7 @@ int writeWindowArt(const QString& outDir, const QString& only)
 {
     QDir().mkpath(outDir);
     int failures = 0;
+    const QStringList lettered = ravel::artWordPictures();
     for (const Piece& piece : windowPieces()) {
         if (!only.isEmpty() && piece.name != only)
             continue;
@@ -822,6 +741,9 @@ int writeWindowArt(const QString& outDir, const QString& only)
                 p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
                 piece.draw(p);
             }
+            // The mark tells the game to letter the picture; older games ignore it.
+            if (lettered.contains(piece.name))
+                img.setText(QString::fromLatin1(ravel::kArtWordsKey), QString::fromLatin1(ravel::kArtWordsValue));
             const QString file = outDir + "/" + piece.name + (scale == 2 ? "@2x" : "") + ".png";
             if (!save(img, file))
                 ++failures;

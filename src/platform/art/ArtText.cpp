@@ -292,4 +292,18 @@ TextStyle creamText(qreal px)
     return st;
 }
 
+TextStyle buttonCaption(const QRectF& face, qreal px, bool hover)
+{
+    TextStyle st;
+    QLinearGradient tg(0, face.top(), 0, face.bottom());
+    tg.setColorAt(0, hover ? QColor(255, 252, 220) : QColor(255, 240, 180));
+    tg.setColorAt(1, hover ? QColor(255, 214, 100) : QColor(228, 184, 84));
+    st.fill = tg;
+    st.outline = QColor(45, 22, 6);
+    st.outlineWidth = std::max(1.0, px / 11);
+    st.shadow = QColor(0, 0, 0, 140);
+    st.shadowOffset = QPointF(0.8, 1.2);
+    return st;
+}
+
 } // namespace art

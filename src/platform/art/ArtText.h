@@ -58,5 +58,7 @@ TextStyle goldTitle(qreal px);
 TextStyle goldGradient(const QRectF& box, qreal px);
 TextStyle inkText();
 TextStyle creamText(qreal px);
+// A button's caption on its wooden face, brighter under the pointer.
+TextStyle buttonCaption(const QRectF& face, qreal px, bool hover);
 
 } // namespace art
