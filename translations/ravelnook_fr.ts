@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Press Play and choose a quest. Each quest is a trail of puzzles in its own land: jungle, desert, ice or fire.</source>
-        <translation>Appuyez sur Jouer et choisissez une quête. Chaque quête est un chemin de puzzles dans sa propre contrée : jungle, désert, glace ou feu.</translation>
+        <translation>Appuyez sur Jouer et choisissez une quête. Chaque quête est un chemin de puzzles dans sa propre contrée&#xa0;: jungle, désert, glace ou feu.</translation>
     </message>
     <message>
         <source>The map</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Every step on the path is a puzzle; its colour tells how hard it is. Play the steps in any order. Footprints mark the puzzles you have solved; solve them all and the X is yours.</source>
-        <translation>Chaque étape du chemin est un puzzle ; sa couleur indique sa difficulté. Jouez les étapes dans l’ordre de votre choix. Des empreintes marquent les puzzles résolus ; résolvez-les tous et le X est à vous.</translation>
+        <translation>Chaque étape du chemin est un puzzle&#xa0;; sa couleur indique sa difficulté. Jouez les étapes dans l’ordre de votre choix. Des empreintes marquent les puzzles résolus&#xa0;; résolvez-les tous et le X est à vous.</translation>
     </message>
     <message>
         <source>Playing a puzzle</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Drag the blocks along their length; they cannot pass one another. Bring your Explorer, the block with the hat, to the red cross at the edge. Each drag is one move, and the clock starts with your first touch. Beat the best moves and time!</source>
-        <translation>Faites glisser les blocs dans le sens de leur longueur ; ils ne peuvent pas se croiser. Menez votre explorateur, le bloc au chapeau, jusqu’à la croix rouge au bord. Chaque glissement compte pour un coup, et le chrono démarre à votre premier geste. Battez le record de coups et de temps !</translation>
+        <translation>Faites glisser les blocs dans le sens de leur longueur&#xa0;; ils ne peuvent pas se croiser. Menez votre explorateur, le bloc au chapeau, jusqu’à la croix rouge au bord. Chaque glissement compte pour un coup, et le chrono démarre à votre premier geste. Battez le record de coups et de temps&#xa0;!</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -118,19 +118,19 @@
     </message>
     <message>
         <source>Just press Play: no Explorer needed. Make one later to keep your own footprints.</source>
-        <translation>Appuyez simplement sur Jouer : pas besoin d’explorateur. Créez-en un plus tard pour garder vos propres empreintes.</translation>
+        <translation>Appuyez simplement sur Jouer&#xa0;: pas besoin d’explorateur. Créez-en un plus tard pour garder vos propres empreintes.</translation>
     </message>
     <message>
         <source>Tell a friend!</source>
-        <translation>Parlez-en à un ami !</translation>
+        <translation>Parlez-en à un ami&#xa0;!</translation>
     </message>
     <message>
         <source>Enjoying the expedition? Click here to invite a friend along.</source>
-        <translation>L’expédition vous plaît ? Cliquez ici pour inviter un ami.</translation>
+        <translation>L’expédition vous plaît&#xa0;? Cliquez ici pour inviter un ami.</translation>
     </message>
     <message>
         <source>Need a break?</source>
-        <translation>Besoin d’une pause ?</translation>
+        <translation>Besoin d’une pause&#xa0;?</translation>
     </message>
     <message>
         <source>Right-click the board to pause the game. Click again to go on.</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Bring your Explorer to the cross!</source>
-        <translation>Menez votre explorateur jusqu’à la croix !</translation>
+        <translation>Menez votre explorateur jusqu’à la croix&#xa0;!</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>Level Complete!</source>
-        <translation>Niveau terminé !</translation>
+        <translation>Niveau terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Well done, Explorer!</source>
-        <translation>Bravo, explorateur !</translation>
+        <translation>Bravo, explorateur&#xa0;!</translation>
     </message>
     <message>
         <source>Click to continue</source>

@@ -174,6 +174,25 @@ TEST(ArtWords, ALetteredPictureIsKeptOnlyForTheWordsAndPictureItWasMadeFrom)
         ++kept;
     EXPECT_EQ(kept, 1);
 
+    // A kept picture that is damaged or of another size is lettered again, never shown.
+    const QImage fresh = shown();
+    QDirIterator it(cache.path(), {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(it.hasNext());
+    const QString keptFile = it.next();
+    for (const QByteArray& bytes : {QByteArray("\x89PNG\r\n\x1a\n damaged"), QByteArray()}) {
+        QFile f(keptFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (bytes.isEmpty()) {
+            QImage small(QSize(10, 10), QImage::Format_RGB32);
+            small.fill(Qt::red);
+            small.save(&f, "PNG");
+        } else {
+            f.write(bytes);
+        }
+        f.close();
+        EXPECT_EQ(shown(), fresh);
+    }
+
     if (oldCache.isNull())
         qunsetenv("XDG_CACHE_HOME");
     else

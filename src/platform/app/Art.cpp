@@ -65,9 +65,13 @@ QString cachedName(const QString& file, const QString& name, qreal dpr)
 QPixmap lettered(const QString& file, qreal fileRatio, const QString& name, QSize size, qreal dpr)
 {
     const QString cached = cachedName(file, name, dpr);
+    const QSize device(int(std::lround(size.width() * dpr)), int(std::lround(size.height() * dpr)));
+    const bool scaled = !size.isEmpty() && dpr > 1.0;
     if (!cached.isEmpty()) {
+        // Anything else in the cache folder (damaged, cut short, put there by another program) is
+        // drawn again rather than shown at the wrong size.
         QImage kept(cached);
-        if (!kept.isNull()) {
+        if (!kept.isNull() && kept.size() == (scaled ? device : QImageReader(file).size())) {
             kept.setDevicePixelRatio(qreal(kept.width()) / std::max(1, size.width()));
             return QPixmap::fromImage(std::move(kept));
         }
@@ -77,8 +81,7 @@ QPixmap lettered(const QString& file, qreal fileRatio, const QString& name, QSiz
         return {};
     img.setDevicePixelRatio(fileRatio);
     const bool opaque = !img.hasAlphaChannel();
-    const QSize device(int(std::lround(size.width() * dpr)), int(std::lround(size.height() * dpr)));
-    if (img.size() != device && !size.isEmpty() && dpr > 1.0)
+    if (img.size() != device && scaled)
         img = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     img.setDevicePixelRatio(qreal(img.width()) / std::max(1, size.width()));
     letterArt(img, name);
