@@ -124,6 +124,11 @@ int main(int argc, char** argv)
         services.settingsLine = settingsLine;
         ravel::Game game(std::move(services));
         ravel::Form1& form = game.window();
+        // The shutdown ends the program at once, whatever other windows are open.
+        QObject::connect(&form, &ravel::Form1::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // Signals and the session's end close the window like Main > Quit does, without asking. Caught
+        // before the start, which may take a while (lettering the art the first time at a new size).
+        ravel::SignalShutdown signalShutdown([&form] { form.closeUnattended(); });
         form.game().setLanguage(translations.language());
         game.start(resume);
         if (!instance.problem().isEmpty()) {
@@ -145,10 +150,6 @@ int main(int argc, char** argv)
                          [&form](const QString& text) { form.openLinkedCode(text.toStdString()); });
         if (code)
             QTimer::singleShot(0, &form, [&form, text = *code] { form.openLinkedCode(text); });
-        // The shutdown ends the program at once, whatever other windows are open.
-        QObject::connect(&form, &ravel::Form1::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-        // Signals and the session's end close the window like Main > Quit does, without asking.
-        ravel::SignalShutdown signalShutdown([&form] { form.closeUnattended(); });
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                          [&form](QSessionManager&) { form.closeUnattended(); });
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.closeUnattended(); });
