@@ -584,17 +584,32 @@ TEST_F(GameMyPuzzlesTest, HintMarksFollowTheirPuzzles)
             out += !s.footprint ? '.' : s.hinted ? 'h' : 'o';
         return out;
     };
+    // The Explorer's own best moves, kept for solves without a hint, follow their puzzles too.
+    const auto own = [this] {
+        std::string out;
+        for (const QuestFigures& q : game->statistics().quests)
+            if (q.quest == 2)
+                for (const PuzzleFigures& p : q.puzzles)
+                    out += p.own ? 'o' : '.';
+        return out;
+    };
     ASSERT_EQ(marks(), "ho.");
+    ASSERT_EQ(own(), ".o.");
     ASSERT_EQ(game->moveMyPuzzle(1, 3), MyPuzzles::Refusal::None);
     EXPECT_EQ(marks(), "o.h");
-    ASSERT_EQ(game->deleteMyPuzzle(1), MyPuzzles::Refusal::None);
-    EXPECT_EQ(marks(), ".h");
     game->explorers().waitForSaves();
+    EXPECT_EQ(own(), "o..");
+    ASSERT_EQ(game->moveMyPuzzle(1, 2), MyPuzzles::Refusal::None);
+    ASSERT_EQ(game->deleteMyPuzzle(1), MyPuzzles::Refusal::None);
+    EXPECT_EQ(marks(), "oh");
+    game->explorers().waitForSaves();
+    EXPECT_EQ(own(), "o.");
     start();
     game->ButStartGame_Click();
     game->ButHelpPlay_Click();
     game->openQuest(2);
-    EXPECT_EQ(marks(), ".h");
+    EXPECT_EQ(marks(), "oh");
+    EXPECT_EQ(own(), "o.");
 }
 
 // A note that does not read, or that names a pack other than the one on disk, changes nothing and

@@ -44,6 +44,22 @@ Tally readOnDisk(const std::string& path, const std::string& explorer, bool move
     return t;
 }
 
+void renumberBest(Tally& t, int quest, const std::vector<int>& renumbering)
+{
+    std::map<std::pair<int, int>, PuzzleTally> best;
+    for (const auto& [key, result] : t.best) {
+        if (key.first != quest) {
+            best.emplace(key, result);
+            continue;
+        }
+        const int p = key.second;
+        const int to = p >= 1 && p <= static_cast<int>(renumbering.size()) ? renumbering[static_cast<std::size_t>(p - 1)] : 0;
+        if (to >= 1 && to <= kTallyPuzzleMax)
+            best.emplace(std::pair(quest, to), result);
+    }
+    t.best = std::move(best);
+}
+
 } // namespace
 
 ExplorerTally::ExplorerTally(std::string folder, bool readOnly, Runner run)
@@ -157,6 +173,45 @@ void ExplorerTally::remove(const std::string& explorer)
         if (!ec && (fs::is_regular_file(st) || fs::is_symlink(st)))
             fs::remove(path, ec);
     });
+}
+
+void ExplorerTally::renumber(const std::vector<std::string>& explorers, int quest, const std::vector<int>& renumbering)
+{
+    // What was counted goes out first, so the job below finds it on disk or among the unwritten.
+    save();
+    if (folder_.empty())
+        return;
+    const bool write = !readOnly_;
+    for (const std::string& explorer : explorers) {
+        if (explorer.empty())
+            continue;
+        const std::string path = folder_ + "/" + tallyFileName(explorer);
+        run_([shared = shared_, explorer, path, quest, renumbering, write] {
+            {
+                std::lock_guard lock(shared->mutex);
+                if (auto it = shared->unwritten.find(explorer); it != shared->unwritten.end())
+                    renumberBest(it->second, quest, renumbering);
+            }
+            if (!write)
+                return;
+            const FileRead r = readFileChecked(path, kTallyFileMaxBytes);
+            if (r.status != FileRead::Status::Ok)
+                return;
+            bool setAside = false;
+            Tally t = readOnDisk(path, explorer, true, &setAside);
+            const Tally before = t;
+            renumberBest(t, quest, renumbering);
+            if (t == before)
+                return;
+            FileProblem why;
+            if (!writeFileSafely(path, formatTallyFile(t), &why))
+                std::fprintf(stderr, "Ravelnook: could not renumber the tally in %s: %s\n", path.c_str(),
+                             why.text().c_str());
+            std::lock_guard lock(shared->mutex);
+            if (setAside)
+                shared->setAside.insert(explorer);
+        });
+    }
 }
 
 ExplorerTally::Figures ExplorerTally::read(const std::string& explorer)

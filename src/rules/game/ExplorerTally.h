@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ravel {
 
@@ -33,6 +34,9 @@ public:
     void save();
     // The Explorer is gone: their file goes, after the saves before it, and nothing more is counted for them.
     void remove(const std::string& explorer);
+    // The puzzles of a quest were renumbered (renumbering[i]: the new number of puzzle i + 1, 0 when it
+    // went): each Explorer's best moves and time follow their puzzles, on disk and still to be written.
+    void renumber(const std::vector<std::string>& explorers, int quest, const std::vector<int>& renumbering);
 
     struct Figures {
         Tally tally;          // the file with every addition not yet in it

@@ -135,6 +135,7 @@ void GameModel::finishMyPuzzlesChange()
     // The pack was written, player.dat not: its entries follow now, and the note goes once saved.
     explorers_->renumberPuzzles(s.quest, s.renumbering);
     renumberHintedMarks(hinted_, *explorers_, at, s.quest, s.renumbering);
+    tally_->renumber(explorers_->names(), s.quest, s.renumbering);
     explorers_->runInOrder([dir = at.playerDir, pack = at.myPuzzlesPath()] { settleMyPuzzlesChange(dir, pack); });
 }
 
@@ -155,6 +156,7 @@ MyPuzzles::Refusal GameModel::afterMyPuzzles(MyPuzzles::Refusal r, const PuzzleR
         writePoint("pack");
         explorers_->renumberPuzzles(quest, renumbering);
         renumberHintedMarks(hinted_, *explorers_, services_.locations, quest, renumbering);
+        tally_->renumber(explorers_->names(), quest, renumbering);
         writePoint("player.dat");
         const DataLocations& at = services_.locations;
         if (!at.readOnly && !at.playerDir.empty())
