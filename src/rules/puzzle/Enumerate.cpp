@@ -154,6 +154,7 @@ public:
         int coverShift = 0;  // the line's number along its axis: its cells in an across-major mask
         uint32_t base = 0;   // arrangement index of rank 0
         uint64_t stride = 0; // in the numbering
+        const Tables::Moves* moves = nullptr; // the line's moves from rank 0: the table at base
     };
 
     void set(const Shape& s, const std::array<uint64_t, kLines>& stride)
@@ -167,7 +168,9 @@ public:
             st.coverShift = l < 6 ? l : l - 6;
             st.base = uint32_t(s.base[size_t(l)]);
             st.stride = stride[size_t(l)];
+            st.moves = t_.moves.data() + size_t(st.base) * 64;
             byLine_[size_t(l)] = st;
+            atBit_[size_t(l < 6 ? 6 * l : 36 + 6 * (l - 6))] = st;
             activeLines_[size_t(active_++)] = l;
         }
         fixed_ = Node{};
@@ -215,6 +218,9 @@ public:
             movesOf<false>(n, byLine_[size_t(6 + std::countr_zero(m) / 6)], f);
     }
     const Step& step(int line) const { return byLine_[size_t(line)]; }
+    // By the bit movableLines sets for a row (6 * row) or a column (6 * column): no division.
+    const Step& rowAt(int bit) const { return atBit_[size_t(bit)]; }
+    const Step& columnAt(int bit) const { return atBit_[size_t(36 + bit)]; }
 
     // The position after a drag: one line's field, index and cells change.
     static Node after(const Node& n, const Step& st, unsigned r, unsigned nr, bool row, const Tables& t)
@@ -265,6 +271,7 @@ private:
 
     const Tables& t_ = Tables::get();
     std::array<Step, kLines> byLine_{};
+    std::array<Step, 72> atBit_{};
     std::array<int, kLines> activeLines_{};
     int active_ = 0;
     Node fixed_;
@@ -412,15 +419,16 @@ private:
         const size_t at = map_.find(key);
         if (at == SIZE_MAX)
             return 0;
-        const uint8_t d = local_[map_.value(at)];
+        const uint8_t d = local_[map_.value(at) - 1];
         return d == kFar ? kSeen : uint8_t(kDist0 + d);
     }
 
     // Room for one more position and all its moves in the walk's buffers, which are used through
-    // raw pointers: the walk is the enumeration's inner loop.
+    // raw pointers: the walk is the enumeration's inner loop. The room is kept apart from the
+    // vectors, whose size of 48-byte nodes would cost a division on every position.
     void reserve(size_t positions, size_t links)
     {
-        if (comp_.size() < positions + most_ || links_.size() < links + most_)
+        if (positions + most_ > compRoom_ || links + most_ > linkRoom_)
             grow(positions, links);
     }
     [[gnu::noinline]] void grow(size_t positions, size_t links)
@@ -431,6 +439,8 @@ private:
         }
         if (links_.size() < links + most_)
             links_.resize(2 * (links + most_));
+        compRoom_ = comp_.size();
+        linkRoom_ = links_.size();
     }
 
     template <bool Dense, class OnPacked>
@@ -446,23 +456,26 @@ private:
             ids_[size_t(first.idx)] = base + 1;
         else {
             map_.clearNarrow(4096);
-            map_.insert(start, 0, inserted);
+            map_.insert(start, 1, inserted); // 1 + its number, as the links hold it
         }
         size_t count = 1, links = 0;
         reserve(count, links);
         comp_[0] = first;
         wins_.clear();
-        const Tables::Moves* moves = t_.moves.data();
-        const uint8_t* moveTo = t_.moveTo.data();
+        const int8_t* moveBy = t_.moveBy.data();
         const uint64_t* spread = t_.spread.data();
         const uint8_t* mask6 = t_.mask6.data();
         uint32_t* ids = ids_.data();
         const uint32_t epoch = epoch_;
-        // Forwards: every position of the component, numbered as met, with its links.
+        // Forwards: every position of the component, numbered as met, with its links. A link is
+        // the neighbour's id as the id array holds it (its number + off), so the common drag, to a
+        // position already numbered, is a load, a compare and a store.
+        const uint32_t off = Dense ? base + 1 : 1;
         for (size_t i = 0; i < count; ++i) {
             reserve(count, links);
             Node* comp = comp_.data();
-            uint32_t* link = links_.data();
+            uint32_t* const linkFrom = links_.data() + links;
+            uint32_t* out = linkFrom;
             const Node n = comp[i];
             linkStart_[i] = uint32_t(links);
             if constexpr (!Dense) {
@@ -474,50 +487,54 @@ private:
             auto line = [&](const LineSteps::Step& st, bool row) __attribute__((always_inline)) {
                 const unsigned r = unsigned(n.key >> st.shift) & 31u;
                 const unsigned cross = unsigned((row ? n.v : n.h) >> st.crossShift) & 63u;
-                const Tables::Moves m = moves[size_t(st.base + r) * 64 + cross];
-                const uint64_t idxBase = n.idx - uint64_t(r) * st.stride;
-                const uint64_t keyBase = n.key - (uint64_t(r) << st.shift);
-                for (const uint8_t* to = moveTo + m.start; to != moveTo + m.start + m.count; ++to) {
-                    const unsigned nr = *to;
-                    uint32_t id;
-                    bool isNew;
-                    if constexpr (Dense) {
-                        const uint64_t ni = idxBase + uint64_t(nr) * st.stride;
-                        id = ids[ni];
-                        isNew = id <= epoch;
-                        if (isNew) {
-                            id = base + uint32_t(count) + 1;
-                            ids[ni] = id;
-                        }
-                        id -= base + 1;
+                const Tables::Moves m = st.moves[r * 64 + cross];
+                const uint64_t stride = st.stride;
+                const int8_t* by = moveBy + m.start;
+                const int8_t* const end = by + m.count;
+                // A new position: a drag meets one about once in seven.
+                auto add = [&](int64_t d) __attribute__((always_inline)) {
+                    const unsigned nr = unsigned(int(r) + int(d));
+                    Node& x = comp[count++];
+                    x = n;
+                    x.key = n.key + (uint64_t(d) << st.shift);
+                    x.idx = n.idx + uint64_t(d) * stride;
+                    const uint64_t across = (spread[st.base + r] ^ spread[st.base + nr]) << st.coverShift;
+                    const uint64_t along = uint64_t(mask6[st.base + r] ^ mask6[st.base + nr]) << st.crossShift;
+                    if (row) {
+                        x.h ^= across;
+                        x.hr ^= along;
                     } else {
-                        const size_t at = map_.insert(keyBase + (uint64_t(nr) << st.shift), uint32_t(count), inserted);
-                        isNew = inserted;
-                        id = map_.value(at);
+                        x.v ^= across;
+                        x.vc ^= along;
                     }
-                    if (isNew) {
-                        Node& x = comp[count++];
-                        x = n;
-                        x.key = keyBase + (uint64_t(nr) << st.shift);
-                        x.idx = idxBase + uint64_t(nr) * st.stride;
-                        // Read only here: most drags meet a position already numbered.
-                        const uint64_t across = (spread[st.base + r] ^ spread[st.base + nr]) << st.coverShift;
-                        const uint64_t along = uint64_t(mask6[st.base + r] ^ mask6[st.base + nr]) << st.crossShift;
-                        if (row) {
-                            x.h ^= across;
-                            x.hr ^= along;
-                        } else {
-                            x.v ^= across;
-                            x.vc ^= along;
+                };
+                if constexpr (Dense) {
+                    for (; by != end; ++by) {
+                        const int64_t d = *by; // ranks moved along the line
+                        uint32_t& slot = ids[n.idx + uint64_t(d) * stride];
+                        uint32_t id = slot;
+                        if (id <= epoch) [[unlikely]] {
+                            id = off + uint32_t(count);
+                            slot = id;
+                            add(d);
                         }
+                        *out++ = id;
                     }
-                    link[links++] = id;
+                } else {
+                    for (; by != end; ++by) {
+                        const int64_t d = *by;
+                        const size_t at = map_.insert(n.key + (uint64_t(d) << st.shift), off + uint32_t(count), inserted);
+                        if (inserted)
+                            add(d);
+                        *out++ = map_.value(at);
+                    }
                 }
             };
             for (uint64_t m = movableLines(n.hr, n.v); m; m &= m - 1)
-                line(steps_.step(std::countr_zero(m) / 6), true);
+                line(steps_.rowAt(std::countr_zero(m)), true);
             for (uint64_t m = movableLines(n.vc, n.h); m; m &= m - 1)
-                line(steps_.step(6 + std::countr_zero(m) / 6), false);
+                line(steps_.columnAt(std::countr_zero(m)), false);
+            links += size_t(out - linkFrom);
         }
         linkStart_[count] = uint32_t(links);
         out.states = count;
@@ -538,7 +555,7 @@ private:
                     break; // deeper than a byte counts; a 6 x 6 board never comes near
                 const uint8_t d = uint8_t(local[u] + 1);
                 for (uint32_t e = linkStart[u]; e < linkStart[u + 1]; ++e) {
-                    const uint32_t w = link[e];
+                    const uint32_t w = link[e] - off;
                     if (local[w] == kFar) {
                         local[w] = d;
                         if (d > deepest) {
@@ -593,11 +610,12 @@ private:
     ZeroedIds ids_;                 // dense: 1 + running number of each position met (see walk)
     uint32_t epoch_ = 0;            // dense: ids up to it belong to earlier arrangements
     std::vector<uint8_t> dist_;     // dense: distance code per number in this arrangement
-    KeyMapOf<uint32_t> map_;        // table: key to number in the component
+    KeyMapOf<uint32_t> map_;        // table: key to 1 + number in the component
     std::vector<Node> comp_;        // the component, by number: the first count_
     size_t count_ = 0;
     const size_t most_ = size_t(kLines * t_.mostMoves) + 1; // moves of one position at most
     std::vector<uint32_t> links_, linkStart_, wins_;
+    size_t compRoom_ = 0, linkRoom_ = 0; // comp_.size() and links_.size()
     std::vector<uint8_t> local_;    // moves to the nearest win per number, kFar when none
     Node deepest_;
     // For the minimality searches.

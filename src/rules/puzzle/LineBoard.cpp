@@ -93,6 +93,8 @@ Tables::Tables()
                         m.stop = uint8_t(m.stop | (1u << (q + len - 1)));
                 }
                 m.count = uint8_t(moveTo.size() - m.start);
+                for (size_t k = m.start; k < moveTo.size(); ++k)
+                    moveBy.push_back(int8_t(int(moveTo[k]) - r));
                 mostMoves = std::max(mostMoves, int(m.count));
             }
         }
