@@ -30,6 +30,7 @@ using namespace lines;
 namespace {
 
 constexpr int kMaxChunks = 2000;
+constexpr int kMaxWalls = 2;
 
 template <class T>
 std::optional<T> parseNumber(std::string_view s)
@@ -65,6 +66,8 @@ struct Plan {
     std::vector<int> targets;  // target lines (row or column number)
     int targetGroup = 0;
     uint64_t rowCombos = 1;    // arrangements of lengths over the free rows
+    // Places of the walls: indices into the 30 cells outside the target's line, increasing.
+    std::vector<std::array<int, kMaxWalls>> wallPlaces;
     uint64_t tasks = 0;
     uint64_t perChunk = 1;
     uint64_t chunks = 0;
@@ -79,7 +82,20 @@ Plan makePlan(const EnumerationClass& c)
     const int freeRows = c.verticalTarget ? 6 : 5;
     for (int i = 0; i < freeRows; ++i)
         p.rowCombos *= p.groups.size();
-    p.tasks = p.rowCombos * p.targets.size();
+    std::array<int, kMaxWalls> at{};
+    auto place = [&](auto&& self, int i, int from) -> void {
+        if (i == c.walls) {
+            p.wallPlaces.push_back(at);
+            return;
+        }
+        for (int k = from; k < 30; ++k) {
+            at[size_t(i)] = k;
+            self(self, i + 1, k + 1);
+        }
+    };
+    place(place, 0, 0);
+    // Without walls there is one place (none), and the tasks are numbered as they always were.
+    p.tasks = p.rowCombos * p.wallPlaces.size() * p.targets.size();
     p.perChunk = std::max<uint64_t>(1, (p.tasks + kMaxChunks - 1) / kMaxChunks);
     p.chunks = (p.tasks + p.perChunk - 1) / p.perChunk;
     return p;
@@ -101,6 +117,8 @@ std::string boardText(const Shape& s, uint64_t key)
             pieces.push_back({cellOf(l, t.position(s.group[size_t(l)], field(key, l), int(j))), l, int(j)});
     }
     std::sort(pieces.begin(), pieces.end(), [](const P& a, const P& b) { return a.first < b.first; });
+    for (uint64_t w = s.walls; w; w &= w - 1)
+        cells[size_t(std::countr_zero(w))] = 'x';
     char next = 'B';
     for (const P& p : pieces) {
         const bool target = p.line == s.targetLine && p.slot == s.targetSlot;
@@ -174,6 +192,9 @@ public:
             activeLines_[size_t(active_++)] = l;
         }
         fixed_ = Node{};
+        // Walls are cells the other axis covers, for rows and for columns alike.
+        fixed_.v = s.walls;
+        fixed_.h = transposed(s.walls);
         for (int l = 0; l < kLines; ++l) {
             const Tables::Group& g = t_.groups[size_t(s.group[size_t(l)])];
             if (g.count != 1)
@@ -629,6 +650,8 @@ bool ComponentEngine::isMinimal(const Node& p, int depth)
 {
     const Shape& s = *shape_;
     if (depth == 0) { // every block but the target can go: minimal only when there is none
+        if (s.walls)
+            return false;
         for (int l = 0; l < kLines; ++l)
             if (!t_.groups[size_t(s.group[size_t(l)])].lengths.empty() && !(l == s.targetLine && t_.groups[size_t(s.group[size_t(l)])].lengths.size() == 1))
                 return false;
@@ -645,6 +668,11 @@ bool ComponentEngine::isMinimal(const Node& p, int depth)
                 return false;
         }
     }
+    // A wall is taken away like a block: one that does not lower the moves makes the puzzle one
+    // of fewer walls.
+    for (uint64_t w = s.walls; w; w &= w - 1)
+        if (!removalLowers(p, -1, std::countr_zero(w), depth))
+            return false;
     return true;
 }
 
@@ -685,6 +713,17 @@ bool ComponentEngine::idleBlockExists(const Node& p)
             cand[n++] = c;
         }
     }
+    for (uint64_t w = s.walls; w; w &= w - 1) {
+        const int cell = std::countr_zero(w);
+        Candidate c;
+        c.line = cell / 6;
+        c.atP = ~uint32_t(0); // it never moves
+        c.own = 1u << (cell % 6);
+        c.crossFrom = 6 + cell % 6;
+        c.len = 1;
+        c.crossBit = 1u << (cell / 6);
+        cand[n++] = c;
+    }
     auto stops = [&](const Node& x, int line) {
         const unsigned r = unsigned(field(x.key, line));
         return t_.moves[size_t(s.base[size_t(line)] + int(r)) * 64 + LineSteps::crossOf(x, line)].stop;
@@ -719,22 +758,30 @@ bool ComponentEngine::idleBlockExists(const Node& p)
 bool ComponentEngine::removalLowers(const Node& p, int line, int slot, int depth)
 {
     const Shape& s = *shape_;
-    const int g = s.group[size_t(line)];
+    const bool wall = line < 0; // the wall on cell `slot`
+    const int g = wall ? 0 : s.group[size_t(line)];
     reduced_.group = s.group;
-    reduced_.group[size_t(line)] = t_.without[size_t(g) * 6 + size_t(slot)];
+    reduced_.walls = s.walls;
+    if (wall)
+        reduced_.walls &= ~(uint64_t(1) << slot);
+    else
+        reduced_.group[size_t(line)] = t_.without[size_t(g) * 6 + size_t(slot)];
     reduced_.targetLine = s.targetLine;
     reduced_.targetSlot = s.targetSlot - (line == s.targetLine && slot < s.targetSlot ? 1 : 0);
     reduced_.winPos = s.winPos;
     reduced_.finish();
-    // Node indices without the line, so that putting the block back is one addition.
+    // Node indices without the line, so that putting the block back is one addition. Without a
+    // wall the numbering is the same, and putting it back changes nothing but the cell.
     std::array<uint64_t, kLines> stride = stride_;
-    stride[size_t(line)] = 0;
+    if (!wall)
+        stride[size_t(line)] = 0;
     reducedSteps_.set(reduced_, stride);
-    const int rankP = field(p.key, line);
-    const uint64_t key = withField(p.key, line, t_.withoutRank[size_t(s.base[size_t(line)] + rankP) * 6 + size_t(slot)]);
-    const uint8_t* lift = t_.lift.data() + t_.liftBase[size_t(g) * 6 + size_t(slot)];
-    const int len = t_.groups[size_t(g)].lengths[size_t(slot)];
-    const uint64_t lineStride = stride_[size_t(line)];
+    const int rankP = wall ? 0 : field(p.key, line);
+    const uint64_t key =
+        wall ? p.key : withField(p.key, line, t_.withoutRank[size_t(s.base[size_t(line)] + rankP) * 6 + size_t(slot)]);
+    const uint8_t* lift = wall ? nullptr : t_.lift.data() + t_.liftBase[size_t(g) * 6 + size_t(slot)];
+    const int len = wall ? 1 : t_.groups[size_t(g)].lengths[size_t(slot)];
+    const uint64_t lineStride = wall ? 0 : stride_[size_t(line)];
     // Per rank of the target's line: solved, and the cells between the target and the exit.
     const int tl = reduced_.targetLine, tg = reduced_.group[size_t(tl)];
     const int tlen = t_.groups[size_t(tg)].lengths[size_t(reduced_.targetSlot)];
@@ -761,6 +808,12 @@ bool ComponentEngine::removalLowers(const Node& p, int line, int slot, int depth
     };
     // Whether x, k moves from the start, is known to be solved in fewer than depth - k moves.
     auto liftedWithin = [&](const Node& x, int k) {
+        if (wall) {
+            if (((x.hr | x.v) >> slot) & 1u)
+                return false; // a block stands on the wall's cell
+            const uint8_t v = distanceOf(x.key, x.idx);
+            return v >= kDist0 && k + (v - kDist0) < depth;
+        }
         const unsigned r = unsigned(field(x.key, line));
         const unsigned cross = LineSteps::crossOf(x, line);
         for (int q = 0; q + len <= 6; ++q) {
@@ -792,7 +845,7 @@ bool ComponentEngine::removalLowers(const Node& p, int line, int slot, int depth
         }
         const Node x = scratchQueue_[i];
         bool found = false;
-        reducedSteps_.moves(x, [&](const LineSteps::Step& st, unsigned r, unsigned nr, bool row) {
+        reducedSteps_.moves(x, [&](const LineSteps::Step& st, unsigned r, unsigned nr, bool row) __attribute__((always_inline)) {
             if (found)
                 return;
             const Node y = LineSteps::after(x, st, r, nr, row, t_);
@@ -833,9 +886,20 @@ public:
 
     void run(uint64_t task, ChunkResult& out, std::atomic<uint64_t>* counter)
     {
-        const int target = plan_.targets[size_t(task / plan_.rowCombos)];
+        const uint64_t places = plan_.wallPlaces.size();
+        const int target = plan_.targets[size_t(task / plan_.rowCombos / places)];
+        const auto& wallPlace = plan_.wallPlaces[size_t(task / plan_.rowCombos % places)];
         uint64_t rest = task % plan_.rowCombos;
         const int targetLine = cls_.verticalTarget ? 6 + target : target;
+        // The walls stand outside the target's line: its cells are skipped when counting.
+        uint64_t walls = 0;
+        for (int i = 0; i < cls_.walls; ++i) {
+            for (int cell = 0, k = 0; cell < 36; ++cell) {
+                const bool inTargetLine = cls_.verticalTarget ? cell % 6 == target : cell / 6 == target;
+                if (!inTargetLine && k++ == wallPlace[size_t(i)])
+                    walls |= uint64_t(1) << cell;
+            }
+        }
         for (int l = 0; l < kLines; ++l)
             choices_[size_t(l)].clear();
         for (int r = 5; r >= 0; --r) {
@@ -852,6 +916,9 @@ public:
         for (int r = 0; r < 6; ++r)
             shape_.group[size_t(r)] = choices_[size_t(r)][0];
         shape_.targetLine = targetLine;
+        shape_.walls = walls;
+        for (int c = 0; c < 6; ++c)
+            wallColumn_[size_t(c)] = columnBits(walls >> c);
         shape_.targetSlot = 0;
         shape_.winPos = cls_.verticalTarget ? 0 : 4;
         seeds_.clear();
@@ -877,7 +944,7 @@ private:
         if (r == 6) {
             std::array<const std::vector<ColumnChoice>*, 6> lists{};
             for (int c = 0; c < 6; ++c) {
-                const unsigned covered = columnBits(hRM >> c), needed = columnBits(needRM >> c);
+                const unsigned covered = columnBits((hRM | shape_.walls) >> c), needed = columnBits(needRM >> c);
                 lists[size_t(c)] = &fits_[size_t(6 + c == shape_.targetLine)][covered * 64 + needed];
                 if (lists[size_t(c)]->empty())
                     return;
@@ -887,10 +954,14 @@ private:
         }
         const int g = shape_.group[size_t(r)];
         const auto& gr = t.groups[size_t(g)];
+        const unsigned walls = unsigned(shape_.walls >> (6 * r)) & 63u;
         for (int rank = 0; rank < gr.count; ++rank) {
             const int id = gr.base + rank;
-            rows(r + 1, hRM | (uint64_t(t.mask6[size_t(id)]) << (6 * r)),
-                 needRM | (uint64_t(t.lower6[size_t(id)]) << (6 * r)), withField(key, r, rank));
+            const unsigned cells = t.mask6[size_t(id)];
+            if (walls && ((cells & walls) || (!cls_.fullLines && (cells | walls) == 63u)))
+                continue; // on a wall, or the wall fills the row
+            rows(r + 1, hRM | (uint64_t(cells) << (6 * r)),
+                 needRM | (uint64_t(t.lower6[size_t(id)] & ~walls) << (6 * r)), withField(key, r, rank));
         }
     }
     struct ColumnChoice {
@@ -903,8 +974,13 @@ private:
             seeds_.push_back({sig, key});
             return;
         }
-        for (const ColumnChoice& ch : *lists[size_t(c)])
+        const unsigned walls = wallColumn_[size_t(c)];
+        for (const ColumnChoice& ch : *lists[size_t(c)]) {
+            if (walls && !cls_.fullLines &&
+                (Tables::get().mask6[size_t(Tables::get().groups[ch.group].base + ch.rank)] | walls) == 63u)
+                continue; // the wall fills the column
             columns(lists, c + 1, (sig << 8) | ch.group, withField(key, 6 + c, ch.rank));
+        }
     }
     // Bits 0, 6, .. 30 of x as bits 0..5 (one column of a row-major board).
     static unsigned columnBits(uint64_t x)
@@ -976,6 +1052,7 @@ private:
     const Plan& plan_;
     std::array<std::vector<int>, kLines> choices_;
     std::array<std::vector<std::vector<ColumnChoice>>, 2> fits_;
+    std::array<unsigned, 6> wallColumn_{}; // the walls' cells in each column
     Shape shape_;
     // Kept for the thread's life, like the engine: a chunk can list millions of starts.
     static thread_local std::vector<std::pair<uint64_t, uint64_t>> seeds_;
@@ -1059,6 +1136,8 @@ std::string describeClass(const EnumerationClass& c)
     for (size_t i = 0; i < l.size(); ++i)
         s += (i ? "," : "") + std::to_string(l[i]);
     s += std::string(" full=") + (c.fullLines ? "yes" : "no");
+    if (c.walls)
+        s += " walls=" + std::to_string(c.walls); // a class without walls reads as it always did
     return s;
 }
 
@@ -1066,7 +1145,7 @@ std::optional<EnumerationClass> parseClass(std::string_view text)
 {
     EnumerationClass c;
     const auto w = spaceSeparated(text);
-    if (w.size() != 4)
+    if (w.size() != 4 && !(w.size() == 5 && w[4].substr(0, 6) == "walls="))
         return std::nullopt;
     auto ints = [](std::string_view v) -> std::optional<std::vector<int>> {
         std::vector<int> out;
@@ -1089,6 +1168,12 @@ std::optional<EnumerationClass> parseClass(std::string_view text)
     c.verticalTarget = w[1] == "target=v";
     c.targetLines = *linesList;
     c.fullLines = w[3] == "full=yes";
+    if (w.size() == 5) {
+        auto walls = parseNumber<int>(w[4].substr(6));
+        if (!walls)
+            return std::nullopt;
+        c.walls = *walls;
+    }
     // A class names a run's folder and journal, so only its one written form is accepted.
     if (classProblem(c) || describeClass(c) != text)
         return std::nullopt;
@@ -1105,6 +1190,8 @@ std::optional<std::string> classProblem(const EnumerationClass& c)
         if (i && c.lengths[i] <= c.lengths[i - 1])
             return std::string("block lengths go up, each once");
     }
+    if (c.walls < 0 || c.walls > kMaxWalls)
+        return std::string("walls are 0 to 2");
     const auto l = c.lines();
     for (size_t i = 0; i < l.size(); ++i) {
         if (l[i] < 0 || l[i] > 5)

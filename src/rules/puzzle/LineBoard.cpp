@@ -158,7 +158,8 @@ void Shape::finish(const std::vector<int>* fixedRanks)
 {
     const Tables& t = Tables::get();
     active.clear();
-    fixedH = fixedV = 0;
+    fixedH = transposed(walls);
+    fixedV = walls;
     for (int l = 0; l < kLines; ++l) {
         const Tables::Group& g = t.groups[size_t(group[size_t(l)])];
         base[size_t(l)] = g.base;
