@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -200,8 +204,17 @@ TEST(EnumerateTest, ClassTextRoundTripsAndBadClassesAreRefused)
                             "lengths=2 target=x lines=2 full=no", "lengths=2 target=h lines=6 full=no",
                             "lengths=2 target=h lines=2 full=maybe",
                             // read back, these would name another folder than the one written
-                            "lengths=2,3 target=h lines=05 full=no", "lengths=2,3  target=h lines=5 full=no"})
+                            "lengths=2,3 target=h lines=05 full=no", "lengths=2,3  target=h lines=5 full=no",
+                            // no walls is written without the word; at most two
+                            "lengths=2 target=h lines=2 full=no walls=0", "lengths=2 target=h lines=2 full=no walls=3",
+                            "lengths=2 target=h lines=2 full=no walls=01", "lengths=2 target=h lines=2 walls=1 full=no"})
         EXPECT_FALSE(parseClass(bad)) << bad;
+    EnumerationClass walled;
+    walled.targetLines = {2};
+    walled.walls = 2;
+    EXPECT_EQ(describeClass(walled), "lengths=2,3 target=h lines=2 full=no walls=2");
+    EXPECT_EQ(parseClass(describeClass(walled)), walled);
+    EXPECT_NE(chunkCount(walled), chunkCount(EnumerationClass{}));
 }
 
 // Quest 5 takes the deepest puzzles known; each must be the deepest position of its component,
@@ -224,4 +237,184 @@ TEST(EnumerateTest, Quest5PuzzlesAreTheDeepestOfTheirComponents)
         ++count;
     }
     EXPECT_EQ(count, 24);
+}
+
+namespace {
+
+// A plain search over boards with walls, written apart from the line boards: the board as the
+// database writes it ('o' free, 'x' a wall, a letter a block; no 1-cell blocks, so a block's
+// cells give its axis), the horizontal target 'A' out with its first cell in column 4.
+struct WallBoard {
+    struct Block {
+        int first = 0, len = 0;
+        bool horizontal = false;
+    };
+    std::vector<Block> blocks; // 'A' first
+    uint64_t walls = 0;
+
+    explicit WallBoard(const std::string& board)
+    {
+        std::string letters = "A";
+        for (char ch : board)
+            if (ch >= 'B' && ch <= 'Z' && letters.find(ch) == std::string::npos)
+                letters += ch;
+        for (char ch : letters) {
+            Block b;
+            b.first = int(board.find(ch));
+            b.len = int(std::count(board.begin(), board.end(), ch));
+            b.horizontal = b.first + 1 < 36 && board[size_t(b.first + 1)] == ch && (b.first + 1) % 6 != 0;
+            blocks.push_back(b);
+        }
+        for (size_t c = 0; c < board.size(); ++c)
+            if (board[c] == 'x')
+                walls |= uint64_t(1) << c;
+    }
+    using State = std::vector<int>; // first cell of each block
+    State start() const
+    {
+        State s;
+        for (const Block& b : blocks)
+            s.push_back(b.first);
+        return s;
+    }
+    bool won(const State& s) const { return s[0] % 6 == 4; }
+    uint64_t cells(const State& s, size_t skip) const
+    {
+        uint64_t m = walls;
+        for (size_t i = 0; i < blocks.size(); ++i)
+            for (int k = 0; i != skip && k < blocks[i].len; ++k)
+                m |= uint64_t(1) << (s[i] + (blocks[i].horizontal ? k : 6 * k));
+        return m;
+    }
+    std::vector<State> next(const State& s) const
+    {
+        std::vector<State> out;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const uint64_t other = cells(s, i);
+            const Block& b = blocks[i];
+            const int step = b.horizontal ? 1 : 6;
+            for (int dir : {-1, 1}) {
+                for (int k = 1;; ++k) {
+                    const int first = s[i] + dir * k * step;
+                    const int row = b.horizontal ? s[i] / 6 : 0;
+                    if (first < 0 || first + (b.len - 1) * step > 35 ||
+                        (b.horizontal && (first / 6 != row || (first + b.len - 1) / 6 != row)))
+                        break;
+                    bool free = true;
+                    for (int c = 0; c < b.len; ++c)
+                        free = free && !((other >> (first + c * step)) & 1u);
+                    if (!free)
+                        break;
+                    State t = s;
+                    t[i] = first;
+                    out.push_back(t);
+                }
+            }
+        }
+        return out;
+    }
+    // Moves to the nearest win from the start, -1 when none.
+    int moves() const
+    {
+        std::map<State, int> dist{{start(), 0}};
+        std::deque<State> queue{start()};
+        while (!queue.empty()) {
+            const State s = queue.front();
+            queue.pop_front();
+            if (won(s))
+                return dist[s];
+            for (const State& t : next(s))
+                if (dist.emplace(t, dist[s] + 1).second)
+                    queue.push_back(t);
+        }
+        return -1;
+    }
+    struct Component {
+        size_t states = 0, solved = 0;
+        int deepest = -1;
+    };
+    Component component() const
+    {
+        std::set<State> seen{start()};
+        std::vector<State> all{start()};
+        for (size_t i = 0; i < all.size(); ++i)
+            for (const State& t : next(all[i]))
+                if (seen.insert(t).second)
+                    all.push_back(t);
+        Component c;
+        c.states = all.size();
+        std::map<State, int> dist;
+        std::deque<State> queue;
+        for (const State& s : all)
+            if (won(s)) {
+                dist[s] = 0;
+                queue.push_back(s);
+            }
+        c.solved = queue.size();
+        while (!queue.empty()) {
+            const State s = queue.front();
+            queue.pop_front();
+            c.deepest = std::max(c.deepest, dist[s]);
+            for (const State& t : next(s))
+                if (dist.emplace(t, dist[s] + 1).second)
+                    queue.push_back(t);
+        }
+        return c;
+    }
+};
+
+std::string without(std::string board, char what, size_t at = std::string::npos)
+{
+    for (size_t c = 0; c < board.size(); ++c)
+        if (at == std::string::npos ? board[c] == what : c == at)
+            board[c] = 'o';
+    return board;
+}
+
+} // namespace
+
+// Puzzles with walls cannot be played in the game, so the plain solver cannot check them: a
+// search of its own over boards with walls checks each one's moves, its component (size, solved
+// positions, depth) and that taking away any wall or any block but the target lowers its moves.
+TEST(EnumerateTest, WallPuzzlesAreDeepestAndMinimalByAPlainSearch)
+{
+    struct Case {
+        int walls;
+        uint64_t chunk;
+    };
+    for (const Case& c : {Case{1, 500}, Case{1, 1500}, Case{2, 200}}) {
+        EnumerationClass cls;
+        cls.lengths = {2};
+        cls.targetLines = {2};
+        cls.walls = c.walls;
+        SCOPED_TRACE(describeClass(cls) + " chunk " + std::to_string(c.chunk));
+        const ChunkResult r = runChunk(cls, c.chunk);
+        ASSERT_FALSE(r.puzzles.empty());
+        EXPECT_EQ(parseChunk(formatChunk(r)), r);
+        for (size_t i = 0; i < r.puzzles.size(); i += 1 + r.puzzles.size() / 12) {
+            const std::string& line = r.puzzles[i];
+            SCOPED_TRACE(line);
+            std::istringstream w(line);
+            int depth = 0;
+            size_t states = 0, solved = 0;
+            std::string board;
+            w >> depth >> states >> solved >> board;
+            ASSERT_EQ(board.size(), 36u);
+            EXPECT_EQ(std::count(board.begin(), board.end(), 'x'), c.walls);
+            EXPECT_EQ(board.substr(12, 6).find('x'), std::string::npos) << "a wall in the target's row";
+            const WallBoard b(board);
+            EXPECT_EQ(b.moves(), depth);
+            const WallBoard::Component comp = b.component();
+            EXPECT_EQ(comp.states, states);
+            EXPECT_EQ(comp.solved, solved);
+            EXPECT_EQ(comp.deepest, depth);
+            for (size_t cell = 0; cell < 36; ++cell) {
+                if (board[cell] == 'x') {
+                    EXPECT_LT(WallBoard(without(board, 'x', cell)).moves(), depth) << "wall " << cell;
+                }
+            }
+            for (char ch = 'B'; board.find(ch) != std::string::npos; ++ch)
+                EXPECT_LT(WallBoard(without(board, ch)).moves(), depth) << "block " << ch;
+        }
+    }
 }

@@ -27,6 +27,8 @@ const char* const kEnumerateHelp =
     "                    alone (default 3,4,5 for h, 0,1,2 for v: every puzzle once up to its\n"
     "                    mirror image)\n"
     "  --full-lines      allow lines filled end to end (by default every line keeps a free cell)\n"
+    "  --walls N         puzzles with N one-cell fixed walls (0 to 2) outside the target's line,\n"
+    "                    shown as x on the board; the record leaves them out (the game has none)\n"
     "  --threads N       threads (default: every core)\n"
     "  --chunks N        stop after N chunks of this run (to split a run by hand)\n"
     "  --verify N        solve every Nth database puzzle with the plain solver at the end\n"
@@ -47,7 +49,7 @@ int verifyDatabase(const std::string& folder, long step)
         return 1;
     }
     char line[512];
-    long n = 0, checked = 0, bad = 0;
+    long n = 0, checked = 0, bad = 0, walled = 0;
     while (std::fgets(line, sizeof line, f)) {
         if (n++ % step)
             continue;
@@ -55,6 +57,11 @@ int verifyDatabase(const std::string& folder, long step)
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.pop_back();
         const auto last = text.rfind(' ');
+        const auto boardAt = last == std::string::npos ? std::string::npos : text.rfind(' ', last - 1);
+        if (boardAt != std::string::npos && text.find('x', boardAt) < last) {
+            ++walled; // the plain solver has no walls
+            continue;
+        }
         const std::string record = last == std::string::npos ? text : text.substr(last + 1);
         ++checked;
         if (auto why = ravel::recordProblem(record)) {
@@ -64,6 +71,8 @@ int verifyDatabase(const std::string& folder, long step)
     }
     std::fclose(f);
     std::fprintf(stderr, "enumerate: the plain solver checked %ld of %ld puzzles, %ld wrong\n", checked, n, bad);
+    if (walled)
+        std::fprintf(stderr, "enumerate: %ld puzzles with walls not checked: the plain solver has no walls\n", walled);
     return bad ? 1 : 0;
 }
 
@@ -79,6 +88,7 @@ std::optional<int> parseEnumerate(const Args& args, const char* program, ravel::
     });
     p.value("--lines", [&](const std::string& v) { return intList(v, &o.cls.targetLines); });
     p.flag("--full-lines", [&] { o.cls.fullLines = true; });
+    p.number<int>("--walls", &o.cls.walls, 0, 2);
     p.number<int>("--threads", &o.threads, 0, 1024);
     p.number<uint64_t>("--chunks", &o.maxChunks, 0, UINT64_MAX);
     p.number<long>("--verify", &verify, 0, 1'000'000'000);

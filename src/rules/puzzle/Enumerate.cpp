@@ -30,6 +30,7 @@ using namespace lines;
 namespace {
 
 constexpr int kMaxChunks = 2000;
+constexpr int kMaxWalls = 2;
 
 template <class T>
 std::optional<T> parseNumber(std::string_view s)
@@ -65,6 +66,8 @@ struct Plan {
     std::vector<int> targets;  // target lines (row or column number)
     int targetGroup = 0;
     uint64_t rowCombos = 1;    // arrangements of lengths over the free rows
+    // Places of the walls: indices into the 30 cells outside the target's line, increasing.
+    std::vector<std::array<int, kMaxWalls>> wallPlaces;
     uint64_t tasks = 0;
     uint64_t perChunk = 1;
     uint64_t chunks = 0;
@@ -79,7 +82,20 @@ Plan makePlan(const EnumerationClass& c)
     const int freeRows = c.verticalTarget ? 6 : 5;
     for (int i = 0; i < freeRows; ++i)
         p.rowCombos *= p.groups.size();
-    p.tasks = p.rowCombos * p.targets.size();
+    std::array<int, kMaxWalls> at{};
+    auto place = [&](auto&& self, int i, int from) -> void {
+        if (i == c.walls) {
+            p.wallPlaces.push_back(at);
+            return;
+        }
+        for (int k = from; k < 30; ++k) {
+            at[size_t(i)] = k;
+            self(self, i + 1, k + 1);
+        }
+    };
+    place(place, 0, 0);
+    // Without walls there is one place (none), and the tasks are numbered as they always were.
+    p.tasks = p.rowCombos * p.wallPlaces.size() * p.targets.size();
     p.perChunk = std::max<uint64_t>(1, (p.tasks + kMaxChunks - 1) / kMaxChunks);
     p.chunks = (p.tasks + p.perChunk - 1) / p.perChunk;
     return p;
@@ -101,6 +117,8 @@ std::string boardText(const Shape& s, uint64_t key)
             pieces.push_back({cellOf(l, t.position(s.group[size_t(l)], field(key, l), int(j))), l, int(j)});
     }
     std::sort(pieces.begin(), pieces.end(), [](const P& a, const P& b) { return a.first < b.first; });
+    for (uint64_t w = s.walls; w; w &= w - 1)
+        cells[size_t(std::countr_zero(w))] = 'x';
     char next = 'B';
     for (const P& p : pieces) {
         const bool target = p.line == s.targetLine && p.slot == s.targetSlot;
@@ -154,6 +172,7 @@ public:
         int coverShift = 0;  // the line's number along its axis: its cells in an across-major mask
         uint32_t base = 0;   // arrangement index of rank 0
         uint64_t stride = 0; // in the numbering
+        const Tables::Moves* moves = nullptr; // the line's moves from rank 0: the table at base
     };
 
     void set(const Shape& s, const std::array<uint64_t, kLines>& stride)
@@ -167,10 +186,15 @@ public:
             st.coverShift = l < 6 ? l : l - 6;
             st.base = uint32_t(s.base[size_t(l)]);
             st.stride = stride[size_t(l)];
+            st.moves = t_.moves.data() + size_t(st.base) * 64;
             byLine_[size_t(l)] = st;
+            atBit_[size_t(l < 6 ? 6 * l : 36 + 6 * (l - 6))] = st;
             activeLines_[size_t(active_++)] = l;
         }
         fixed_ = Node{};
+        // Walls are cells the other axis covers, for rows and for columns alike.
+        fixed_.v = s.walls;
+        fixed_.h = transposed(s.walls);
         for (int l = 0; l < kLines; ++l) {
             const Tables::Group& g = t_.groups[size_t(s.group[size_t(l)])];
             if (g.count != 1)
@@ -215,6 +239,9 @@ public:
             movesOf<false>(n, byLine_[size_t(6 + std::countr_zero(m) / 6)], f);
     }
     const Step& step(int line) const { return byLine_[size_t(line)]; }
+    // By the bit movableLines sets for a row (6 * row) or a column (6 * column): no division.
+    const Step& rowAt(int bit) const { return atBit_[size_t(bit)]; }
+    const Step& columnAt(int bit) const { return atBit_[size_t(36 + bit)]; }
 
     // The position after a drag: one line's field, index and cells change.
     static Node after(const Node& n, const Step& st, unsigned r, unsigned nr, bool row, const Tables& t)
@@ -265,6 +292,7 @@ private:
 
     const Tables& t_ = Tables::get();
     std::array<Step, kLines> byLine_{};
+    std::array<Step, 72> atBit_{};
     std::array<int, kLines> activeLines_{};
     int active_ = 0;
     Node fixed_;
@@ -412,15 +440,16 @@ private:
         const size_t at = map_.find(key);
         if (at == SIZE_MAX)
             return 0;
-        const uint8_t d = local_[map_.value(at)];
+        const uint8_t d = local_[map_.value(at) - 1];
         return d == kFar ? kSeen : uint8_t(kDist0 + d);
     }
 
     // Room for one more position and all its moves in the walk's buffers, which are used through
-    // raw pointers: the walk is the enumeration's inner loop.
+    // raw pointers: the walk is the enumeration's inner loop. The room is kept apart from the
+    // vectors, whose size of 48-byte nodes would cost a division on every position.
     void reserve(size_t positions, size_t links)
     {
-        if (comp_.size() < positions + most_ || links_.size() < links + most_)
+        if (positions + most_ > compRoom_ || links + most_ > linkRoom_)
             grow(positions, links);
     }
     [[gnu::noinline]] void grow(size_t positions, size_t links)
@@ -431,6 +460,8 @@ private:
         }
         if (links_.size() < links + most_)
             links_.resize(2 * (links + most_));
+        compRoom_ = comp_.size();
+        linkRoom_ = links_.size();
     }
 
     template <bool Dense, class OnPacked>
@@ -446,23 +477,26 @@ private:
             ids_[size_t(first.idx)] = base + 1;
         else {
             map_.clearNarrow(4096);
-            map_.insert(start, 0, inserted);
+            map_.insert(start, 1, inserted); // 1 + its number, as the links hold it
         }
         size_t count = 1, links = 0;
         reserve(count, links);
         comp_[0] = first;
         wins_.clear();
-        const Tables::Moves* moves = t_.moves.data();
-        const uint8_t* moveTo = t_.moveTo.data();
+        const int8_t* moveBy = t_.moveBy.data();
         const uint64_t* spread = t_.spread.data();
         const uint8_t* mask6 = t_.mask6.data();
         uint32_t* ids = ids_.data();
         const uint32_t epoch = epoch_;
-        // Forwards: every position of the component, numbered as met, with its links.
+        // Forwards: every position of the component, numbered as met, with its links. A link is
+        // the neighbour's id as the id array holds it (its number + off), so the common drag, to a
+        // position already numbered, is a load, a compare and a store.
+        const uint32_t off = Dense ? base + 1 : 1;
         for (size_t i = 0; i < count; ++i) {
             reserve(count, links);
             Node* comp = comp_.data();
-            uint32_t* link = links_.data();
+            uint32_t* const linkFrom = links_.data() + links;
+            uint32_t* out = linkFrom;
             const Node n = comp[i];
             linkStart_[i] = uint32_t(links);
             if constexpr (!Dense) {
@@ -474,50 +508,54 @@ private:
             auto line = [&](const LineSteps::Step& st, bool row) __attribute__((always_inline)) {
                 const unsigned r = unsigned(n.key >> st.shift) & 31u;
                 const unsigned cross = unsigned((row ? n.v : n.h) >> st.crossShift) & 63u;
-                const Tables::Moves m = moves[size_t(st.base + r) * 64 + cross];
-                const uint64_t idxBase = n.idx - uint64_t(r) * st.stride;
-                const uint64_t keyBase = n.key - (uint64_t(r) << st.shift);
-                for (const uint8_t* to = moveTo + m.start; to != moveTo + m.start + m.count; ++to) {
-                    const unsigned nr = *to;
-                    uint32_t id;
-                    bool isNew;
-                    if constexpr (Dense) {
-                        const uint64_t ni = idxBase + uint64_t(nr) * st.stride;
-                        id = ids[ni];
-                        isNew = id <= epoch;
-                        if (isNew) {
-                            id = base + uint32_t(count) + 1;
-                            ids[ni] = id;
-                        }
-                        id -= base + 1;
+                const Tables::Moves m = st.moves[r * 64 + cross];
+                const uint64_t stride = st.stride;
+                const int8_t* by = moveBy + m.start;
+                const int8_t* const end = by + m.count;
+                // A new position: a drag meets one about once in seven.
+                auto add = [&](int64_t d) __attribute__((always_inline)) {
+                    const unsigned nr = unsigned(int(r) + int(d));
+                    Node& x = comp[count++];
+                    x = n;
+                    x.key = n.key + (uint64_t(d) << st.shift);
+                    x.idx = n.idx + uint64_t(d) * stride;
+                    const uint64_t across = (spread[st.base + r] ^ spread[st.base + nr]) << st.coverShift;
+                    const uint64_t along = uint64_t(mask6[st.base + r] ^ mask6[st.base + nr]) << st.crossShift;
+                    if (row) {
+                        x.h ^= across;
+                        x.hr ^= along;
                     } else {
-                        const size_t at = map_.insert(keyBase + (uint64_t(nr) << st.shift), uint32_t(count), inserted);
-                        isNew = inserted;
-                        id = map_.value(at);
+                        x.v ^= across;
+                        x.vc ^= along;
                     }
-                    if (isNew) {
-                        Node& x = comp[count++];
-                        x = n;
-                        x.key = keyBase + (uint64_t(nr) << st.shift);
-                        x.idx = idxBase + uint64_t(nr) * st.stride;
-                        // Read only here: most drags meet a position already numbered.
-                        const uint64_t across = (spread[st.base + r] ^ spread[st.base + nr]) << st.coverShift;
-                        const uint64_t along = uint64_t(mask6[st.base + r] ^ mask6[st.base + nr]) << st.crossShift;
-                        if (row) {
-                            x.h ^= across;
-                            x.hr ^= along;
-                        } else {
-                            x.v ^= across;
-                            x.vc ^= along;
+                };
+                if constexpr (Dense) {
+                    for (; by != end; ++by) {
+                        const int64_t d = *by; // ranks moved along the line
+                        uint32_t& slot = ids[n.idx + uint64_t(d) * stride];
+                        uint32_t id = slot;
+                        if (id <= epoch) [[unlikely]] {
+                            id = off + uint32_t(count);
+                            slot = id;
+                            add(d);
                         }
+                        *out++ = id;
                     }
-                    link[links++] = id;
+                } else {
+                    for (; by != end; ++by) {
+                        const int64_t d = *by;
+                        const size_t at = map_.insert(n.key + (uint64_t(d) << st.shift), off + uint32_t(count), inserted);
+                        if (inserted)
+                            add(d);
+                        *out++ = map_.value(at);
+                    }
                 }
             };
             for (uint64_t m = movableLines(n.hr, n.v); m; m &= m - 1)
-                line(steps_.step(std::countr_zero(m) / 6), true);
+                line(steps_.rowAt(std::countr_zero(m)), true);
             for (uint64_t m = movableLines(n.vc, n.h); m; m &= m - 1)
-                line(steps_.step(6 + std::countr_zero(m) / 6), false);
+                line(steps_.columnAt(std::countr_zero(m)), false);
+            links += size_t(out - linkFrom);
         }
         linkStart_[count] = uint32_t(links);
         out.states = count;
@@ -538,7 +576,7 @@ private:
                     break; // deeper than a byte counts; a 6 x 6 board never comes near
                 const uint8_t d = uint8_t(local[u] + 1);
                 for (uint32_t e = linkStart[u]; e < linkStart[u + 1]; ++e) {
-                    const uint32_t w = link[e];
+                    const uint32_t w = link[e] - off;
                     if (local[w] == kFar) {
                         local[w] = d;
                         if (d > deepest) {
@@ -593,11 +631,12 @@ private:
     ZeroedIds ids_;                 // dense: 1 + running number of each position met (see walk)
     uint32_t epoch_ = 0;            // dense: ids up to it belong to earlier arrangements
     std::vector<uint8_t> dist_;     // dense: distance code per number in this arrangement
-    KeyMapOf<uint32_t> map_;        // table: key to number in the component
+    KeyMapOf<uint32_t> map_;        // table: key to 1 + number in the component
     std::vector<Node> comp_;        // the component, by number: the first count_
     size_t count_ = 0;
     const size_t most_ = size_t(kLines * t_.mostMoves) + 1; // moves of one position at most
     std::vector<uint32_t> links_, linkStart_, wins_;
+    size_t compRoom_ = 0, linkRoom_ = 0; // comp_.size() and links_.size()
     std::vector<uint8_t> local_;    // moves to the nearest win per number, kFar when none
     Node deepest_;
     // For the minimality searches.
@@ -611,6 +650,8 @@ bool ComponentEngine::isMinimal(const Node& p, int depth)
 {
     const Shape& s = *shape_;
     if (depth == 0) { // every block but the target can go: minimal only when there is none
+        if (s.walls)
+            return false;
         for (int l = 0; l < kLines; ++l)
             if (!t_.groups[size_t(s.group[size_t(l)])].lengths.empty() && !(l == s.targetLine && t_.groups[size_t(s.group[size_t(l)])].lengths.size() == 1))
                 return false;
@@ -627,6 +668,11 @@ bool ComponentEngine::isMinimal(const Node& p, int depth)
                 return false;
         }
     }
+    // A wall is taken away like a block: one that does not lower the moves makes the puzzle one
+    // of fewer walls.
+    for (uint64_t w = s.walls; w; w &= w - 1)
+        if (!removalLowers(p, -1, std::countr_zero(w), depth))
+            return false;
     return true;
 }
 
@@ -667,6 +713,17 @@ bool ComponentEngine::idleBlockExists(const Node& p)
             cand[n++] = c;
         }
     }
+    for (uint64_t w = s.walls; w; w &= w - 1) {
+        const int cell = std::countr_zero(w);
+        Candidate c;
+        c.line = cell / 6;
+        c.atP = ~uint32_t(0); // it never moves
+        c.own = 1u << (cell % 6);
+        c.crossFrom = 6 + cell % 6;
+        c.len = 1;
+        c.crossBit = 1u << (cell / 6);
+        cand[n++] = c;
+    }
     auto stops = [&](const Node& x, int line) {
         const unsigned r = unsigned(field(x.key, line));
         return t_.moves[size_t(s.base[size_t(line)] + int(r)) * 64 + LineSteps::crossOf(x, line)].stop;
@@ -701,22 +758,30 @@ bool ComponentEngine::idleBlockExists(const Node& p)
 bool ComponentEngine::removalLowers(const Node& p, int line, int slot, int depth)
 {
     const Shape& s = *shape_;
-    const int g = s.group[size_t(line)];
+    const bool wall = line < 0; // the wall on cell `slot`
+    const int g = wall ? 0 : s.group[size_t(line)];
     reduced_.group = s.group;
-    reduced_.group[size_t(line)] = t_.without[size_t(g) * 6 + size_t(slot)];
+    reduced_.walls = s.walls;
+    if (wall)
+        reduced_.walls &= ~(uint64_t(1) << slot);
+    else
+        reduced_.group[size_t(line)] = t_.without[size_t(g) * 6 + size_t(slot)];
     reduced_.targetLine = s.targetLine;
     reduced_.targetSlot = s.targetSlot - (line == s.targetLine && slot < s.targetSlot ? 1 : 0);
     reduced_.winPos = s.winPos;
     reduced_.finish();
-    // Node indices without the line, so that putting the block back is one addition.
+    // Node indices without the line, so that putting the block back is one addition. Without a
+    // wall the numbering is the same, and putting it back changes nothing but the cell.
     std::array<uint64_t, kLines> stride = stride_;
-    stride[size_t(line)] = 0;
+    if (!wall)
+        stride[size_t(line)] = 0;
     reducedSteps_.set(reduced_, stride);
-    const int rankP = field(p.key, line);
-    const uint64_t key = withField(p.key, line, t_.withoutRank[size_t(s.base[size_t(line)] + rankP) * 6 + size_t(slot)]);
-    const uint8_t* lift = t_.lift.data() + t_.liftBase[size_t(g) * 6 + size_t(slot)];
-    const int len = t_.groups[size_t(g)].lengths[size_t(slot)];
-    const uint64_t lineStride = stride_[size_t(line)];
+    const int rankP = wall ? 0 : field(p.key, line);
+    const uint64_t key =
+        wall ? p.key : withField(p.key, line, t_.withoutRank[size_t(s.base[size_t(line)] + rankP) * 6 + size_t(slot)]);
+    const uint8_t* lift = wall ? nullptr : t_.lift.data() + t_.liftBase[size_t(g) * 6 + size_t(slot)];
+    const int len = wall ? 1 : t_.groups[size_t(g)].lengths[size_t(slot)];
+    const uint64_t lineStride = wall ? 0 : stride_[size_t(line)];
     // Per rank of the target's line: solved, and the cells between the target and the exit.
     const int tl = reduced_.targetLine, tg = reduced_.group[size_t(tl)];
     const int tlen = t_.groups[size_t(tg)].lengths[size_t(reduced_.targetSlot)];
@@ -743,6 +808,12 @@ bool ComponentEngine::removalLowers(const Node& p, int line, int slot, int depth
     };
     // Whether x, k moves from the start, is known to be solved in fewer than depth - k moves.
     auto liftedWithin = [&](const Node& x, int k) {
+        if (wall) {
+            if (((x.hr | x.v) >> slot) & 1u)
+                return false; // a block stands on the wall's cell
+            const uint8_t v = distanceOf(x.key, x.idx);
+            return v >= kDist0 && k + (v - kDist0) < depth;
+        }
         const unsigned r = unsigned(field(x.key, line));
         const unsigned cross = LineSteps::crossOf(x, line);
         for (int q = 0; q + len <= 6; ++q) {
@@ -774,7 +845,7 @@ bool ComponentEngine::removalLowers(const Node& p, int line, int slot, int depth
         }
         const Node x = scratchQueue_[i];
         bool found = false;
-        reducedSteps_.moves(x, [&](const LineSteps::Step& st, unsigned r, unsigned nr, bool row) {
+        reducedSteps_.moves(x, [&](const LineSteps::Step& st, unsigned r, unsigned nr, bool row) __attribute__((always_inline)) {
             if (found)
                 return;
             const Node y = LineSteps::after(x, st, r, nr, row, t_);
@@ -815,9 +886,20 @@ public:
 
     void run(uint64_t task, ChunkResult& out, std::atomic<uint64_t>* counter)
     {
-        const int target = plan_.targets[size_t(task / plan_.rowCombos)];
+        const uint64_t places = plan_.wallPlaces.size();
+        const int target = plan_.targets[size_t(task / plan_.rowCombos / places)];
+        const auto& wallPlace = plan_.wallPlaces[size_t(task / plan_.rowCombos % places)];
         uint64_t rest = task % plan_.rowCombos;
         const int targetLine = cls_.verticalTarget ? 6 + target : target;
+        // The walls stand outside the target's line: its cells are skipped when counting.
+        uint64_t walls = 0;
+        for (int i = 0; i < cls_.walls; ++i) {
+            for (int cell = 0, k = 0; cell < 36; ++cell) {
+                const bool inTargetLine = cls_.verticalTarget ? cell % 6 == target : cell / 6 == target;
+                if (!inTargetLine && k++ == wallPlace[size_t(i)])
+                    walls |= uint64_t(1) << cell;
+            }
+        }
         for (int l = 0; l < kLines; ++l)
             choices_[size_t(l)].clear();
         for (int r = 5; r >= 0; --r) {
@@ -834,6 +916,9 @@ public:
         for (int r = 0; r < 6; ++r)
             shape_.group[size_t(r)] = choices_[size_t(r)][0];
         shape_.targetLine = targetLine;
+        shape_.walls = walls;
+        for (int c = 0; c < 6; ++c)
+            wallColumn_[size_t(c)] = columnBits(walls >> c);
         shape_.targetSlot = 0;
         shape_.winPos = cls_.verticalTarget ? 0 : 4;
         seeds_.clear();
@@ -859,7 +944,7 @@ private:
         if (r == 6) {
             std::array<const std::vector<ColumnChoice>*, 6> lists{};
             for (int c = 0; c < 6; ++c) {
-                const unsigned covered = columnBits(hRM >> c), needed = columnBits(needRM >> c);
+                const unsigned covered = columnBits((hRM | shape_.walls) >> c), needed = columnBits(needRM >> c);
                 lists[size_t(c)] = &fits_[size_t(6 + c == shape_.targetLine)][covered * 64 + needed];
                 if (lists[size_t(c)]->empty())
                     return;
@@ -869,10 +954,14 @@ private:
         }
         const int g = shape_.group[size_t(r)];
         const auto& gr = t.groups[size_t(g)];
+        const unsigned walls = unsigned(shape_.walls >> (6 * r)) & 63u;
         for (int rank = 0; rank < gr.count; ++rank) {
             const int id = gr.base + rank;
-            rows(r + 1, hRM | (uint64_t(t.mask6[size_t(id)]) << (6 * r)),
-                 needRM | (uint64_t(t.lower6[size_t(id)]) << (6 * r)), withField(key, r, rank));
+            const unsigned cells = t.mask6[size_t(id)];
+            if (walls && ((cells & walls) || (!cls_.fullLines && (cells | walls) == 63u)))
+                continue; // on a wall, or the wall fills the row
+            rows(r + 1, hRM | (uint64_t(cells) << (6 * r)),
+                 needRM | (uint64_t(t.lower6[size_t(id)] & ~walls) << (6 * r)), withField(key, r, rank));
         }
     }
     struct ColumnChoice {
@@ -885,8 +974,13 @@ private:
             seeds_.push_back({sig, key});
             return;
         }
-        for (const ColumnChoice& ch : *lists[size_t(c)])
+        const unsigned walls = wallColumn_[size_t(c)];
+        for (const ColumnChoice& ch : *lists[size_t(c)]) {
+            if (walls && !cls_.fullLines &&
+                (Tables::get().mask6[size_t(Tables::get().groups[ch.group].base + ch.rank)] | walls) == 63u)
+                continue; // the wall fills the column
             columns(lists, c + 1, (sig << 8) | ch.group, withField(key, 6 + c, ch.rank));
+        }
     }
     // Bits 0, 6, .. 30 of x as bits 0..5 (one column of a row-major board).
     static unsigned columnBits(uint64_t x)
@@ -958,6 +1052,7 @@ private:
     const Plan& plan_;
     std::array<std::vector<int>, kLines> choices_;
     std::array<std::vector<std::vector<ColumnChoice>>, 2> fits_;
+    std::array<unsigned, 6> wallColumn_{}; // the walls' cells in each column
     Shape shape_;
     // Kept for the thread's life, like the engine: a chunk can list millions of starts.
     static thread_local std::vector<std::pair<uint64_t, uint64_t>> seeds_;
@@ -1041,6 +1136,8 @@ std::string describeClass(const EnumerationClass& c)
     for (size_t i = 0; i < l.size(); ++i)
         s += (i ? "," : "") + std::to_string(l[i]);
     s += std::string(" full=") + (c.fullLines ? "yes" : "no");
+    if (c.walls)
+        s += " walls=" + std::to_string(c.walls); // a class without walls reads as it always did
     return s;
 }
 
@@ -1048,7 +1145,7 @@ std::optional<EnumerationClass> parseClass(std::string_view text)
 {
     EnumerationClass c;
     const auto w = spaceSeparated(text);
-    if (w.size() != 4)
+    if (w.size() != 4 && !(w.size() == 5 && w[4].substr(0, 6) == "walls="))
         return std::nullopt;
     auto ints = [](std::string_view v) -> std::optional<std::vector<int>> {
         std::vector<int> out;
@@ -1071,6 +1168,12 @@ std::optional<EnumerationClass> parseClass(std::string_view text)
     c.verticalTarget = w[1] == "target=v";
     c.targetLines = *linesList;
     c.fullLines = w[3] == "full=yes";
+    if (w.size() == 5) {
+        auto walls = parseNumber<int>(w[4].substr(6));
+        if (!walls)
+            return std::nullopt;
+        c.walls = *walls;
+    }
     // A class names a run's folder and journal, so only its one written form is accepted.
     if (classProblem(c) || describeClass(c) != text)
         return std::nullopt;
@@ -1087,6 +1190,8 @@ std::optional<std::string> classProblem(const EnumerationClass& c)
         if (i && c.lengths[i] <= c.lengths[i - 1])
             return std::string("block lengths go up, each once");
     }
+    if (c.walls < 0 || c.walls > kMaxWalls)
+        return std::string("walls are 0 to 2");
     const auto l = c.lines();
     for (size_t i = 0; i < l.size(); ++i) {
         if (l[i] < 0 || l[i] > 5)

@@ -29,6 +29,10 @@ struct EnumerationClass {
     // holds every position once up to its mirror image (rows 0..2 mirror rows 5..3).
     std::vector<int> targetLines;
     bool fullLines = false; // whether a line may be filled end to end (such blocks never move)
+    // One-cell fixed walls (0 to 2) on any cells outside the target's line; a wall counts as a
+    // cell of its lines (a line it fills is full), and a puzzle is minimal only when taking away
+    // any wall lowers its moves too, so each puzzle belongs to the class of its own wall count.
+    int walls = 0;
     // The target's line holds the target alone.
 
     std::vector<int> lines() const; // targetLines, or the default

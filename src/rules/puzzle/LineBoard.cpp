@@ -93,6 +93,8 @@ Tables::Tables()
                         m.stop = uint8_t(m.stop | (1u << (q + len - 1)));
                 }
                 m.count = uint8_t(moveTo.size() - m.start);
+                for (size_t k = m.start; k < moveTo.size(); ++k)
+                    moveBy.push_back(int8_t(int(moveTo[k]) - r));
                 mostMoves = std::max(mostMoves, int(m.count));
             }
         }
@@ -156,7 +158,8 @@ void Shape::finish(const std::vector<int>* fixedRanks)
 {
     const Tables& t = Tables::get();
     active.clear();
-    fixedH = fixedV = 0;
+    fixedH = transposed(walls);
+    fixedV = walls;
     for (int l = 0; l < kLines; ++l) {
         const Tables::Group& g = t.groups[size_t(group[size_t(l)])];
         base[size_t(l)] = g.base;

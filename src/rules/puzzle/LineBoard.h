@@ -9,6 +9,7 @@
 #include "rules/puzzle/HashMix.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -56,6 +57,7 @@ public:
     };
     std::vector<Moves> moves;
     std::vector<uint8_t> moveTo;
+    std::vector<int8_t> moveBy; // moveTo less the rank moved from: a drag as a step of the key
     int mostMoves = 0; // the largest count: a position has at most kLines times as many moves
 
     // A line with one block taken away: the group (per group * 6 + slot, -1 past the last slot)
@@ -90,6 +92,9 @@ struct Shape {
     int winPos = 4;
     uint64_t fixedH = 0; // column-major cells of rows that never change
     uint64_t fixedV = 0; // row-major cells of columns that never change
+    // Row-major cells of fixed one-cell walls: no block of either axis passes them, so they are
+    // in both axes' fixed cells; set before finish().
+    uint64_t walls = 0;
 
     // Builds base, active and the fixed masks from group; targetLine etc. are set by the caller.
     void finish(const std::vector<int>* fixedRanks = nullptr);
@@ -98,6 +103,17 @@ struct Shape {
         return Tables::get().position(group[size_t(targetLine)], field(key, targetLine), targetSlot) == winPos;
     }
 };
+
+// A row-major board as a column-major one (and back).
+inline uint64_t transposed(uint64_t cells)
+{
+    uint64_t t = 0;
+    for (; cells; cells &= cells - 1) {
+        const int c = std::countr_zero(cells);
+        t |= uint64_t(1) << ((c % 6) * 6 + c / 6);
+    }
+    return t;
+}
 
 // Cells covered by each axis: horizontal blocks column-major, vertical blocks row-major, which is
 // the order in which the other axis reads its cross masks.
