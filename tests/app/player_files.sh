@@ -281,11 +281,18 @@ if run_part 4; then
     mkdir -p "$tmp/run-player"
     [ ${#as_player[@]} -gt 0 ] && chown nobody "$tmp/run-player"
     chmod 700 "$tmp/run-player"
-    run_portable() {
-      "${as_player[@]}" env -u XDG_DATA_HOME HOME="$portable/home" SDL_AUDIODRIVER=dummy \
-        XDG_RUNTIME_DIR="$tmp/run-player" DISPLAY="$DISPLAY" "$portable/ravelnook" >"$tmp/game.log" 2>&1 &
-      game_pid=$!
-      pids+=("$game_pid")
+    run_portable() { # starts it and waits for its question, starting again as start_game does
+      local try
+      for try in 1 2 3; do
+        "${as_player[@]}" env -u XDG_DATA_HOME HOME="$portable/home" SDL_AUDIODRIVER=dummy \
+          XDG_RUNTIME_DIR="$tmp/run-player" DISPLAY="$DISPLAY" "$portable/ravelnook" >"$tmp/game.log" 2>&1 &
+        game_pid=$!
+        pids+=("$game_pid")
+        until_true '[ $(boxes) -ge 1 ] || x_unreachable "$game_pid" "$tmp/game.log"' && ! x_unreachable "$game_pid" "$tmp/game.log" && return 0
+        x_unreachable "$game_pid" "$tmp/game.log" || return 0
+        wait "$game_pid" 2>/dev/null
+        echo "note: the game could not reach $DISPLAY (try $try); starting it again"
+      done
     }
     run_portable
     check "4: the player is asked before anything is hidden" 'until_true "[ \$(boxes) -ge 1 ] && [ -z \"\$(window)\" ]"'
