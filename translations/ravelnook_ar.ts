@@ -611,6 +611,50 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
         <source>unknown error</source>
         <translation>خطأ غير معروف</translation>
     </message>
+    <message>
+        <source>which Explorer is current</source>
+        <translation>المستكشف المختار حاليًا</translation>
+    </message>
+    <message>
+        <source>your settings</source>
+        <translation>إعداداتك</translation>
+    </message>
+    <message>
+        <source>your calendar of daily puzzles</source>
+        <translation>تقويم ألغاز اليوم الخاص بك</translation>
+    </message>
+    <message>
+        <source>your puzzles solved with a hint</source>
+        <translation>الألغاز التي حللتها بمساعدة تلميح</translation>
+    </message>
+    <message>
+        <source>the new Explorer %1</source>
+        <translation>المستكشف الجديد %1</translation>
+    </message>
+    <message>
+        <source>the deletion of %1</source>
+        <translation>حذف %1</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2 and its record</source>
+        <translation>حل المهمة %1، اللغز %2 ورقمه القياسي</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2</source>
+        <translation>حل المهمة %1، اللغز %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3 and its record</source>
+        <translation>حل %1 للمهمة %2، اللغز %3 ورقمه القياسي</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3</source>
+        <translation>حل %1 للمهمة %2، اللغز %3</translation>
+    </message>
+    <message>
+        <source>the new order of quest %1&apos;s records</source>
+        <translation>الترتيب الجديد لأرقام المهمة %1 القياسية</translation>
+    </message>
 </context>
 <context>
     <name>GameStart</name>

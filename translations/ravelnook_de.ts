@@ -591,6 +591,50 @@ Lösche Entdecker, mit denen du nicht mehr spielst, um Platz zu schaffen; bis da
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>which Explorer is current</source>
+        <translation>welcher Entdecker gerade gewählt ist</translation>
+    </message>
+    <message>
+        <source>your settings</source>
+        <translation>deine Einstellungen</translation>
+    </message>
+    <message>
+        <source>your calendar of daily puzzles</source>
+        <translation>deinen Kalender der Rätsel des Tages</translation>
+    </message>
+    <message>
+        <source>your puzzles solved with a hint</source>
+        <translation>deine mit Tipp gelösten Rätsel</translation>
+    </message>
+    <message>
+        <source>the new Explorer %1</source>
+        <translation>den neuen Entdecker %1</translation>
+    </message>
+    <message>
+        <source>the deletion of %1</source>
+        <translation>das Löschen von %1</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2 and its record</source>
+        <translation>eine Lösung von Expedition %1, Rätsel %2 samt Rekord</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2</source>
+        <translation>eine Lösung von Expedition %1, Rätsel %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3 and its record</source>
+        <translation>die Lösung von %1 für Expedition %2, Rätsel %3 samt Rekord</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3</source>
+        <translation>die Lösung von %1 für Expedition %2, Rätsel %3</translation>
+    </message>
+    <message>
+        <source>the new order of quest %1&apos;s records</source>
+        <translation>die neue Reihenfolge der Rekorde von Expedition %1</translation>
+    </message>
 </context>
 <context>
     <name>GameStart</name>

@@ -591,6 +591,50 @@ Borra los exploradores con los que ya no juegues para hacer sitio; mientras tant
         <source>unknown error</source>
         <translation>error desconocido</translation>
     </message>
+    <message>
+        <source>which Explorer is current</source>
+        <translation>qué explorador está elegido</translation>
+    </message>
+    <message>
+        <source>your settings</source>
+        <translation>tus ajustes</translation>
+    </message>
+    <message>
+        <source>your calendar of daily puzzles</source>
+        <translation>tu calendario de puzles diarios</translation>
+    </message>
+    <message>
+        <source>your puzzles solved with a hint</source>
+        <translation>tus puzles resueltos con una pista</translation>
+    </message>
+    <message>
+        <source>the new Explorer %1</source>
+        <translation>el explorador nuevo %1</translation>
+    </message>
+    <message>
+        <source>the deletion of %1</source>
+        <translation>la eliminación de %1</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2 and its record</source>
+        <translation>una resolución de la misión %1, puzle %2, y su récord</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2</source>
+        <translation>una resolución de la misión %1, puzle %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3 and its record</source>
+        <translation>la resolución de %1 de la misión %2, puzle %3, y su récord</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3</source>
+        <translation>la resolución de %1 de la misión %2, puzle %3</translation>
+    </message>
+    <message>
+        <source>the new order of quest %1&apos;s records</source>
+        <translation>el nuevo orden de los récords de la misión %1</translation>
+    </message>
 </context>
 <context>
     <name>GameStart</name>

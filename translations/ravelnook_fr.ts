@@ -591,6 +591,50 @@ Supprimez les explorateurs avec lesquels vous ne jouez plus pour faire de la pla
         <source>unknown error</source>
         <translation>erreur inconnue</translation>
     </message>
+    <message>
+        <source>which Explorer is current</source>
+        <translation>quel explorateur est choisi</translation>
+    </message>
+    <message>
+        <source>your settings</source>
+        <translation>vos réglages</translation>
+    </message>
+    <message>
+        <source>your calendar of daily puzzles</source>
+        <translation>votre calendrier des puzzles du jour</translation>
+    </message>
+    <message>
+        <source>your puzzles solved with a hint</source>
+        <translation>vos puzzles résolus avec un indice</translation>
+    </message>
+    <message>
+        <source>the new Explorer %1</source>
+        <translation>le nouvel explorateur %1</translation>
+    </message>
+    <message>
+        <source>the deletion of %1</source>
+        <translation>la suppression de %1</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2 and its record</source>
+        <translation>une résolution de la quête %1, puzzle %2, et son record</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2</source>
+        <translation>une résolution de la quête %1, puzzle %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3 and its record</source>
+        <translation>la résolution par %1 de la quête %2, puzzle %3, et son record</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3</source>
+        <translation>la résolution par %1 de la quête %2, puzzle %3</translation>
+    </message>
+    <message>
+        <source>the new order of quest %1&apos;s records</source>
+        <translation>le nouvel ordre des records de la quête %1</translation>
+    </message>
 </context>
 <context>
     <name>GameStart</name>

@@ -586,6 +586,50 @@ Delete Explorers you no longer play to make room; until then the game keeps it.<
         <source>unknown error</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>which Explorer is current</source>
+        <translation>現在の探検家の選択</translation>
+    </message>
+    <message>
+        <source>your settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>your calendar of daily puzzles</source>
+        <translation>デイリーパズルのカレンダー</translation>
+    </message>
+    <message>
+        <source>your puzzles solved with a hint</source>
+        <translation>ヒントを使って解いたパズルの記録</translation>
+    </message>
+    <message>
+        <source>the new Explorer %1</source>
+        <translation>新しい探検家 %1</translation>
+    </message>
+    <message>
+        <source>the deletion of %1</source>
+        <translation>%1 の削除</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2 and its record</source>
+        <translation>クエスト %1・パズル %2 のクリアとその記録</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2</source>
+        <translation>クエスト %1・パズル %2 のクリア</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3 and its record</source>
+        <translation>%1 のクエスト %2・パズル %3 のクリアとその記録</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3</source>
+        <translation>%1 のクエスト %2・パズル %3 のクリア</translation>
+    </message>
+    <message>
+        <source>the new order of quest %1&apos;s records</source>
+        <translation>クエスト %1 の記録の新しい並び順</translation>
+    </message>
 </context>
 <context>
     <name>GameStart</name>

@@ -591,6 +591,50 @@ Exclua os exploradores com que você não joga mais para liberar espaço; até l
         <source>unknown error</source>
         <translation>erro desconhecido</translation>
     </message>
+    <message>
+        <source>which Explorer is current</source>
+        <translation>qual explorador está escolhido</translation>
+    </message>
+    <message>
+        <source>your settings</source>
+        <translation>suas configurações</translation>
+    </message>
+    <message>
+        <source>your calendar of daily puzzles</source>
+        <translation>seu calendário de desafios diários</translation>
+    </message>
+    <message>
+        <source>your puzzles solved with a hint</source>
+        <translation>seus desafios resolvidos com uma dica</translation>
+    </message>
+    <message>
+        <source>the new Explorer %1</source>
+        <translation>o novo explorador %1</translation>
+    </message>
+    <message>
+        <source>the deletion of %1</source>
+        <translation>a exclusão de %1</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2 and its record</source>
+        <translation>uma solução da missão %1, desafio %2, e seu recorde</translation>
+    </message>
+    <message>
+        <source>a solve of quest %1, puzzle %2</source>
+        <translation>uma solução da missão %1, desafio %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3 and its record</source>
+        <translation>a solução de %1 da missão %2, desafio %3, e seu recorde</translation>
+    </message>
+    <message>
+        <source>%1&apos;s solve of quest %2, puzzle %3</source>
+        <translation>a solução de %1 da missão %2, desafio %3</translation>
+    </message>
+    <message>
+        <source>the new order of quest %1&apos;s records</source>
+        <translation>a nova ordem dos recordes da missão %1</translation>
+    </message>
 </context>
 <context>
     <name>GameStart</name>

@@ -18,6 +18,15 @@ using namespace ravel;
 
 namespace {
 
+// What is not saved, as the log says it.
+std::vector<std::string> texts(const std::vector<ravel::Unsaved>& unsaved)
+{
+    std::vector<std::string> out;
+    for (const ravel::Unsaved& u : unsaved)
+        out.push_back(u.text());
+    return out;
+}
+
 const std::string kShipped = std::string(RAVEL_TEST_DATA) + "/../../content/daily/daily.txt";
 
 DailySet shipped()
@@ -188,7 +197,7 @@ TEST(DailyPuzzleTest, ACalendarSaveThatFailsIsTriedAgain)
     EXPECT_EQ(failed.back().file, PlayerFiles::Outcome::File::Other);
     EXPECT_FALSE(failed.back().written);
     EXPECT_FALSE(failed.back().problem.empty());
-    EXPECT_EQ(files.unsaved(), std::vector<std::string>{"your calendar"});
+    EXPECT_EQ(texts(files.unsaved()), std::vector<std::string>{"your calendar"});
 
     std::filesystem::remove_all(dir / name);
     files.retry();

@@ -20,6 +20,15 @@ using namespace ravel::testing;
 
 namespace {
 
+// What is not saved, as the log says it.
+std::vector<std::string> texts(const std::vector<ravel::Unsaved>& unsaved)
+{
+    std::vector<std::string> out;
+    for (const ravel::Unsaved& u : unsaved)
+        out.push_back(u.text());
+    return out;
+}
+
 constexpr Axis H = Axis::Horizontal;
 constexpr Axis V = Axis::Vertical;
 
@@ -402,7 +411,7 @@ TEST_F(GameModelTest, SavesThatFailAreRetriedOnTheClockAndAtTheCloseAndEditsBehi
         FileSizeLimit full(0);
         game->setSkipHelp(true);
         game->shutdown();
-        EXPECT_EQ(game->unsavedAtClose(), (std::vector<std::string>{"your settings"}));
+        EXPECT_EQ(texts(game->unsavedAtClose()), (std::vector<std::string>{"your settings"}));
     }
     EXPECT_TRUE(game->retryAtClose().empty());
     EXPECT_EQ(read("help.dat").substr(0, 2), "1,");

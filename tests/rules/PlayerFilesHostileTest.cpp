@@ -32,6 +32,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What is not saved, as the log says it.
+std::vector<std::string> texts(const std::vector<ravel::Unsaved>& unsaved)
+{
+    std::vector<std::string> out;
+    for (const ravel::Unsaved& u : unsaved)
+        out.push_back(u.text());
+    return out;
+}
+
 using ravel::testing::put;
 using ravel::testing::slurp;
 
@@ -320,7 +329,7 @@ TEST_F(HostileFiles, WhatAFullDiskKeepsIsListedRetriedAndCanBeCopiedElsewhere)
         files.choose(2, window);
         files.saveSettings("1,False,True,True\r\n");
     }
-    EXPECT_EQ(files.unsaved(), (std::vector<std::string>{"the new Explorer Zed", "your settings"}));
+    EXPECT_EQ(texts(files.unsaved()), (std::vector<std::string>{"the new Explorer Zed", "your settings"}));
     EXPECT_EQ(slurp(file), "None,\r\nAnna,\r\n");
     EXPECT_EQ(slurp(at("curpl.dat")), "1\r\n");
 
@@ -359,7 +368,7 @@ TEST_F(HostileFiles, ACopyOfAFileThatCouldNotBeReadHoldsOnlyTheSettings)
         FullDisk full;
         files.saveSettings("1,False,True,True\r\n");
     }
-    EXPECT_EQ(files.unsaved(), (std::vector<std::string>{"your settings"}));
+    EXPECT_EQ(texts(files.unsaved()), (std::vector<std::string>{"your settings"}));
     std::string why;
     std::vector<std::string> written;
     ASSERT_TRUE(files.copyTo(at("elsewhere"), &why, &written)) << why;

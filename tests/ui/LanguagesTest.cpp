@@ -4,6 +4,7 @@
 #include "platform/art/ArtWords.h"
 #include "rules/common/Language.h"
 #include "rules/packs/QuestPackLayout.h"
+#include "rules/quests/PlayerChanges.h"
 #include "ui/app/FormAbout.h"
 #include "ui/app/FormTellAFriend.h"
 #include "ui/app/GamePrompts.h"
@@ -314,6 +315,18 @@ TEST_F(LanguagesTest, EveryShippedLanguageFitsEveryScreenAndLeavesNothingInEngli
             const std::string said = wordsFor(Notice::SaveFailed, "/home/ann/player.dat", {p}).text;
             EXPECT_EQ(said.find(p.text()), std::string::npos) << "left in English: " << said;
         }
+        // And what the close could not save.
+        std::vector<Unsaved> lost = {{Unsaved::Kind::Change, PlayerChange::create("Zed"), {}},
+                                     {Unsaved::Kind::Change, PlayerChange::remove("Zed"), {}},
+                                     {Unsaved::Kind::Change, PlayerChange::win("Ann", 1, 2, 30, 9), {}},
+                                     {Unsaved::Kind::Change, PlayerChange::winWithHint("", 1, 2), {}},
+                                     {Unsaved::Kind::Change, PlayerChange::renumbered(9, {2, 1}), {}},
+                                     {Unsaved::Kind::CurrentExplorer, {}, {}},
+                                     {Unsaved::Kind::Settings, {}, {}},
+                                     {Unsaved::Kind::File, {}, "your calendar of daily puzzles"},
+                                     {Unsaved::Kind::File, {}, "your puzzles solved with a hint"}};
+        for (const Unsaved& u : lost)
+            EXPECT_NE(wordsFor(u), u.text()) << "left in English: " << u.text();
         // So do the hint's words.
         for (const Hint& h : {Hint{Hint::Status::Move, Axis::Horizontal, 1, 1, 13, 3}, Hint{Hint::Status::Solved},
                               Hint{Hint::Status::NoSolution}, Hint{Hint::Status::Unknown}}) {

@@ -235,7 +235,7 @@ void ExplorerBook::waitForSaves()
     files_->flush();
 }
 
-std::vector<std::string> ExplorerBook::unsaved() const
+std::vector<Unsaved> ExplorerBook::unsaved() const
 {
     return files_->unsaved();
 }

@@ -75,8 +75,8 @@ public:
     void runInOrder(std::function<void()> job);
     // Waits until every save asked for has run; their outcomes are taken later.
     void waitForSaves();
-    // What is not on disk, in words for the player ("the new Explorer Zed"); empty when all is saved.
-    std::vector<std::string> unsaved() const;
+    // What is not on disk; empty when all is saved.
+    std::vector<Unsaved> unsaved() const;
     // The file of the last save that failed, and why; an empty path when none has.
     struct SaveProblem {
         std::string path;

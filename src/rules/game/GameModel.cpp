@@ -170,12 +170,12 @@ void GameModel::shutdown()
     sound_->shutdown();
 }
 
-std::vector<std::string> GameModel::unsavedAtClose() const
+std::vector<Unsaved> GameModel::unsavedAtClose() const
 {
     return explorers_->unsaved();
 }
 
-std::vector<std::string> GameModel::retryAtClose()
+std::vector<Unsaved> GameModel::retryAtClose()
 {
     explorers_->retry();
     explorers_->finishPending();

@@ -75,10 +75,10 @@ public:
     // Settings saved, every save tried once more, every clock channel stopped, the sound closed.
     // Only once. What still could not be saved is in unsavedAtClose().
     void shutdown();
-    // After the shutdown: what is still not on disk, in words for the player; empty when all is saved.
-    std::vector<std::string> unsavedAtClose() const;
+    // After the shutdown: what is still not on disk; empty when all is saved.
+    std::vector<Unsaved> unsavedAtClose() const;
     // After the shutdown: every save tried again, waited for; what is still not on disk.
-    std::vector<std::string> retryAtClose();
+    std::vector<Unsaved> retryAtClose();
     // The settings as help.dat holds them, without the line end.
     std::string settingsLine() const;
     bool shutDown() const { return shutDown_; }

@@ -33,6 +33,17 @@ struct PlayerChange {
     PlayerChange at(int atIndex, std::string lineBefore) &&;
 };
 
+// Something the player made that is not on disk yet: a change, which Explorer is current, the
+// settings, or one of the small files beside them (`what` names it in English). The window says it
+// in the player's language; text() is the English, for the log.
+struct Unsaved {
+    enum class Kind { Change, CurrentExplorer, Settings, File };
+    Kind kind = Kind::Change;
+    PlayerChange change; // Change
+    std::string what;    // File
+    std::string text() const;
+};
+
 // Finds the Explorer a change (or a current-Explorer choice) means in other lines: among the lines
 // of that name, the one whose whole line is the same, else any; of several, the one nearest to the
 // remembered position. -1 when no line has the name.

@@ -28,6 +28,21 @@ std::string describeChange(const PlayerChange& c)
     return {};
 }
 
+std::string Unsaved::text() const
+{
+    switch (kind) {
+    case Kind::Change:
+        return describeChange(change);
+    case Kind::CurrentExplorer:
+        return "which Explorer is current";
+    case Kind::Settings:
+        return "your settings";
+    case Kind::File:
+        return what;
+    }
+    return {};
+}
+
 PlayerFiles::PlayerFiles(Options options)
     : options_(std::move(options)), store_(path("player.dat")),
       queue_(std::make_unique<JobQueue>(options_.onWorker))
@@ -275,17 +290,17 @@ void PlayerFiles::writeOthers(std::vector<Outcome>& out)
 
 void PlayerFiles::updateSummary()
 {
-    std::vector<std::string> words;
+    std::vector<Unsaved> words;
     if (!store_.blocked())
         for (const PlayerChange& c : store_.unsavedChanges())
-            words.push_back(describeChange(c));
+            words.push_back({Unsaved::Kind::Change, c, {}});
     if (currentUnsaved_ && !store_.blocked() && words.empty())
-        words.push_back("which Explorer is current");
+        words.push_back({Unsaved::Kind::CurrentExplorer, {}, {}});
     if (settings_)
-        words.push_back("your settings");
+        words.push_back({Unsaved::Kind::Settings, {}, {}});
     if (!options_.readOnly)
         for (const auto& [name, file] : others_)
-            words.push_back(file.what);
+            words.push_back({Unsaved::Kind::File, {}, file.what});
     std::lock_guard lock(mutex_);
     summary_ = std::move(words);
 }
@@ -298,7 +313,7 @@ std::vector<PlayerFiles::Outcome> PlayerFiles::take()
     return out;
 }
 
-std::vector<std::string> PlayerFiles::unsaved() const
+std::vector<Unsaved> PlayerFiles::unsaved() const
 {
     std::lock_guard lock(mutex_);
     return summary_;

@@ -88,10 +88,9 @@ public:
     // The window took lines of this version.
     void accept(int version) { acceptedVersion_ = version; }
 
-    // What is not on disk now, in words for the player ("the new Explorer Zed"); empty when all is
-    // saved. Changes to a player.dat that could not be read are not listed: the player was told they
-    // are not kept.
-    std::vector<std::string> unsaved() const;
+    // What is not on disk now; empty when all is saved. Changes to a player.dat that could not be
+    // read are not listed: the player was told they are not kept.
+    std::vector<Unsaved> unsaved() const;
     bool anythingUnsaved() const { return !unsaved().empty(); }
     // Writes what the game holds into another folder (made when missing): player.dat with every
     // Explorer, curpl.dat, help.dat; the names of the files written go into written. Runs after the
@@ -127,7 +126,7 @@ private:
     // Shared.
     mutable std::mutex mutex_;
     std::vector<Outcome> outcomes_;
-    std::vector<std::string> summary_;
+    std::vector<Unsaved> summary_;
     std::function<void()> wake_;
     // Window thread.
     std::uint64_t lastJob_ = 0;
@@ -139,7 +138,7 @@ private:
 // Makes the folder (mode 0700) when it is missing; false with why when it is not a folder then.
 bool preparePlayerFolder(const std::string& folder, std::string* why);
 
-// A change in words, for a list of what would be lost.
+// A change in English words, for the log ("the new Explorer Zed").
 std::string describeChange(const PlayerChange& change);
 
 } // namespace ravel

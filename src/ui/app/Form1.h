@@ -23,6 +23,7 @@ class QMenu;
 namespace ravel {
 
 class Announcer;
+struct Unsaved;
 class BlockWidget;
 class BoardView;
 class ClockDriver;
@@ -241,7 +242,7 @@ private:
     bool awayFromPlayer(QWidget* w) const;
     // At close: what the game still could not save is offered again, or kept as a copy.
     void finishSaves();
-    std::string saveLossText(const std::vector<std::string>& lost, bool restart) const;
+    std::string saveLossText(const std::vector<Unsaved>& lost, bool restart) const;
     void rescueUnsaved();
 
     AppServices services_;

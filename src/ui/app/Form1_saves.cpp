@@ -23,11 +23,11 @@ void Form1::closeUnattended()
     close();
 }
 
-std::string Form1::saveLossText(const std::vector<std::string>& lost, bool restart) const
+std::string Form1::saveLossText(const std::vector<Unsaved>& lost, bool restart) const
 {
     std::string text = tr("Ravelnook could not save:").toStdString() + "\n";
-    for (const std::string& l : lost)
-        text += "  \u2022 " + l + "\n";
+    for (const Unsaved& l : lost)
+        text += "  \u2022 " + wordsFor(l) + "\n";
     if (const auto& problem = game_->explorers().lastSaveProblem(); !problem.path.empty())
         text += "\n" + problem.path + ": " + wordsFor(problem.why) + ".\n";
     text += "\n" + (restart ? tr("If the game restarts now without them, they are lost. ")
@@ -38,7 +38,7 @@ std::string Form1::saveLossText(const std::vector<std::string>& lost, bool resta
 
 void Form1::finishSaves()
 {
-    std::vector<std::string> lost = game_->unsavedAtClose();
+    std::vector<Unsaved> lost = game_->unsavedAtClose();
     if (lost.empty())
         return;
     if (unattended_) {
@@ -87,14 +87,14 @@ void Form1::finishSaves()
         lost = game_->retryAtClose();
     }
     // The new start keeps settings that could not be saved, and saves them when it can.
-    if (restart && std::find(lost.begin(), lost.end(), "your settings") != lost.end())
+    if (restart && std::any_of(lost.begin(), lost.end(), [](const Unsaved& u) { return u.kind == Unsaved::Kind::Settings; }))
         restartSettings_ = game_->settingsLine();
 }
 
 void Form1::rescueUnsaved()
 {
     // Asked to end by a signal or the session: nobody to ask, so the progress goes where it can.
-    const std::vector<std::string> lost = game_->unsavedAtClose();
+    const std::vector<Unsaved> lost = game_->unsavedAtClose();
     std::vector<std::string> places;
     if (!services_.locations.homeDir.empty() && services_.locations.homeDir != playerDataDir())
         places.push_back(services_.locations.homeDir);
@@ -105,8 +105,8 @@ void Form1::rescueUnsaved()
     const std::string name =
         "ravelnook-unsaved-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
     std::string what;
-    for (const std::string& l : lost)
-        what += (what.empty() ? "" : ", ") + l;
+    for (const Unsaved& l : lost)
+        what += (what.empty() ? "" : ", ") + l.text();
     const auto& last = game_->explorers().lastSaveProblem();
     const std::string problem = last.path.empty() ? std::string() : last.path + ": " + last.why.text();
     for (const std::string& place : places) {

@@ -35,6 +35,51 @@ std::string sizeWords(std::uint64_t bytes)
     return QCoreApplication::translate("GamePrompts", "%n byte(s)", nullptr, int(bytes)).toStdString();
 }
 
+std::string wordsFor(const Unsaved& unsaved)
+{
+    const PlayerChange& c = unsaved.change;
+    const QString name = QString::fromStdString(c.name);
+    auto phrase = [](const char* text) { return QCoreApplication::translate("GamePrompts", text); };
+    switch (unsaved.kind) {
+    case Unsaved::Kind::CurrentExplorer:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "which Explorer is current"));
+    case Unsaved::Kind::Settings:
+        return said(QT_TRANSLATE_NOOP("GamePrompts", "your settings"));
+    case Unsaved::Kind::File:
+        // The small files name themselves in English; these are the ones the game writes.
+        static const char* const known[] = {QT_TRANSLATE_NOOP("GamePrompts", "your calendar of daily puzzles"),
+                                            QT_TRANSLATE_NOOP("GamePrompts", "your puzzles solved with a hint")};
+        for (const char* k : known)
+            if (unsaved.what == k)
+                return said(k);
+        return unsaved.what;
+    case Unsaved::Kind::Change:
+        break;
+    }
+    switch (c.kind) {
+    case PlayerChange::Kind::Create:
+        return phrase(QT_TRANSLATE_NOOP("GamePrompts", "the new Explorer %1")).arg(name).toStdString();
+    case PlayerChange::Kind::Delete:
+        return phrase(QT_TRANSLATE_NOOP("GamePrompts", "the deletion of %1")).arg(name).toStdString();
+    case PlayerChange::Kind::Win:
+        if (c.name.empty())
+            return (c.record ? phrase(QT_TRANSLATE_NOOP("GamePrompts", "a solve of quest %1, puzzle %2 and its record"))
+                             : phrase(QT_TRANSLATE_NOOP("GamePrompts", "a solve of quest %1, puzzle %2")))
+                .arg(c.quest)
+                .arg(c.puzzle)
+                .toStdString();
+        return (c.record ? phrase(QT_TRANSLATE_NOOP("GamePrompts", "%1's solve of quest %2, puzzle %3 and its record"))
+                         : phrase(QT_TRANSLATE_NOOP("GamePrompts", "%1's solve of quest %2, puzzle %3")))
+            .arg(name)
+            .arg(c.quest)
+            .arg(c.puzzle)
+            .toStdString();
+    case PlayerChange::Kind::Renumber:
+        return phrase(QT_TRANSLATE_NOOP("GamePrompts", "the new order of quest %1's records")).arg(c.quest).toStdString();
+    }
+    return unsaved.text();
+}
+
 std::string wordsFor(const FileProblem& problem)
 {
     using K = FileProblem::Kind;

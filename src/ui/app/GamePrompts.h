@@ -3,6 +3,7 @@
 // player's files wait until the window is on screen (`later`); the others open at once.
 #include "rules/common/Dialogs.h"
 #include "rules/game/Prompts.h"
+#include "rules/quests/PlayerChanges.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ PromptText wordsFor(Question q, const std::string& subject = {});
 PromptText wordsFor(Notice n, const std::string& subject = {}, const NoticeDetail& detail = {});
 // Why a file could not be read or saved, in the player's language.
 std::string wordsFor(const FileProblem& problem);
+// What could not be saved, in the player's language ("the new Explorer Zed").
+std::string wordsFor(const Unsaved& unsaved);
 // A size in the player's language ("64 MiB").
 std::string sizeWords(std::uint64_t bytes);
 
