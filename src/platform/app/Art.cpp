@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -30,10 +31,11 @@ bool marked(const QString& file)
     return reader.text(QString::fromLatin1(kArtWordsKey)) == QLatin1String(kArtWordsValue);
 }
 
-// One kept picture per picture and ratio: another language or a newer picture takes its place.
+// One kept picture per picture, ratio and language: a newer picture takes its place, while
+// another language keeps its own, so changing back and forth letters nothing again.
 QString cachePrefix(const QString& name, qreal dpr)
 {
-    return name + "@" + QString::number(dpr) + "-";
+    return name + "@" + QString::number(dpr) + "-" + QLocale().name() + "-";
 }
 
 // Lettering takes longer than reading a picture, so a lettered picture is kept in the cache folder
@@ -48,7 +50,7 @@ QString cachedName(const QString& file, const QString& name, qreal dpr)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                      .arg(kLetteringVersion)
-                     .arg(info.absoluteFilePath())
+                     .arg(info.canonicalFilePath()) // one entry however the picture is reached
                      .arg(info.size())
                      .arg(info.lastModified().toMSecsSinceEpoch())
                      .arg(name)
