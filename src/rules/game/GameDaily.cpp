@@ -116,18 +116,7 @@ void GameModel::playPastedPuzzle(const PuzzleRecord& record)
     sound_->Playquest();
     playingDaily_ = false;
     playingPasted_ = true;
-    currentQuest_ = 0;
-    // Dressed like the daily puzzle, by the last shipped quest's pack.
-    const int numbered = services_.locations.numberedQuestPacks();
-    packs_.open(numbered > 0 ? numbered : questList_.count);
-    puzzleRecords_ = {formatRecord(record)};
-    puzzles_ = {readQuestPuzzle(puzzleRecords_.front())};
-    panels_.questList = false;
-    panels_.map = false;
-    changed(change::Banner | change::Panels);
-    StartPuzzle(1);
-    scores_.plate = 0;
-    scores_.toMapButton = false;
+    startLonePuzzle(record);
 }
 
 void GameModel::startDaily(const CivilDate& date)
@@ -135,11 +124,16 @@ void GameModel::startDaily(const CivilDate& date)
     playingDaily_ = true;
     playingPasted_ = false;
     dailyDate_ = date;
+    startLonePuzzle(dailySet_->puzzleFor(dailyDate_));
+}
+
+void GameModel::startLonePuzzle(const PuzzleRecord& record)
+{
     currentQuest_ = 0;
     // The last shipped quest's pack dresses the board: its backgrounds and its blocks' pictures.
     const int numbered = services_.locations.numberedQuestPacks();
     packs_.open(numbered > 0 ? numbered : questList_.count);
-    puzzleRecords_ = {formatRecord(dailySet_->puzzleFor(dailyDate_))};
+    puzzleRecords_ = {formatRecord(record)};
     puzzles_ = {readQuestPuzzle(puzzleRecords_.front())};
     panels_.questList = false;
     panels_.map = false;

@@ -316,6 +316,8 @@ private:
     WinResult dailyWin();
     void leaveDailyWin();
     void startDaily(const CivilDate& date);
+    // A puzzle of no quest (the daily one, a pasted code), dressed by the last shipped quest's pack.
+    void startLonePuzzle(const PuzzleRecord& record);
     void armNewDay();
     DailyCalendar& calendarNow();
     HintedSolves& hintedNow();
