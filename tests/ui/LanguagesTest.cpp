@@ -221,13 +221,17 @@ protected:
     {
         GameTest::SetUp();
         const QString shipped = QStringLiteral(RAVEL_BUILD_DIR) + "/data/";
+        // The shipped packs over the fixture's own, every shipped quest for the titles on their
+        // banners and rewards.
+        auto ship = [&](const std::string& name) {
+            const QString to = QString::fromStdString(data(name));
+            QFile::remove(to);
+            return QFile::copy(shipped + QString::fromStdString(name), to);
+        };
         for (const char* name : {"Q_1.pyx", "pyxdat1.dll"})
-            ASSERT_TRUE(QFile::copy(shipped + name, QString::fromStdString(data(name)))) << name;
-        // Every shipped quest, for the titles on their banners and rewards.
-        for (int n = 2; QFile::exists(shipped + QString::fromStdString(packs::questPackCountName(n))); ++n) {
-            const std::string name = packs::questPackCountName(n);
-            ASSERT_TRUE(QFile::copy(shipped + QString::fromStdString(name), QString::fromStdString(data(name)))) << name;
-        }
+            ASSERT_TRUE(ship(name)) << name;
+        for (int n = 2; QFile::exists(shipped + QString::fromStdString(packs::questPackCountName(n))); ++n)
+            ASSERT_TRUE(ship(packs::questPackCountName(n))) << packs::questPackCountName(n);
     }
 
     // Title, help, keys, quests, map, a puzzle, a pause, the menus, About, Tell a Friend, the
