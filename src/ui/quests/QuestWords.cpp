@@ -4,6 +4,9 @@
 #include "rules/packs/QuestPackLayout.h"
 #include "ui/app/Pictures.h"
 
+#include <QByteArrayView>
+#include <QHash>
+
 namespace ravel {
 
 QString QuestWords::title(const GameModel& m, int quest)
@@ -33,7 +36,23 @@ QPixmap QuestWords::bannerPicture(const Pictures& pictures, const GameModel& m, 
     const QImage plain = pictures.questImage(quest, packs::kBannerPicture, kind);
     if (plain.isNull() || !pictures.wordless(quest))
         return QPixmap::fromImage(plain);
-    return QPixmap::fromImage(bannerWithWords(plain, banner(m, quest), pictures.ratio()));
+    // Lettering a banner takes a good part of a frame and the list shows three at every visit, so a
+    // lettered banner is kept for as long as its picture, words and ratio stay the same.
+    const BannerWords words = banner(m, quest);
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(qHash(QByteArrayView(plain.constBits(), plain.sizeInBytes())))
+                            .arg(plain.width())
+                            .arg(pictures.ratio())
+                            .arg(words.label + QChar(0x1f) + words.title);
+    // Images, not pixmaps: the static outlives the application.
+    static QHash<QString, QImage> lettered;
+    auto it = lettered.constFind(key);
+    if (it == lettered.constEnd()) {
+        if (lettered.size() >= 64)
+            lettered.clear();
+        it = lettered.insert(key, bannerWithWords(plain, words, pictures.ratio()));
+    }
+    return QPixmap::fromImage(*it);
 }
 
 QPixmap QuestWords::boardPicture(const Pictures& pictures, const GameModel& m, const PackPicture& p, int kind)
