@@ -342,7 +342,7 @@ TEST_F(LanguagesTest, EveryShippedLanguageFitsEveryScreenAndLeavesNothingInEngli
     }
 }
 
-TEST_F(LanguagesTest, APhraseFortyPercentLongerStillFitsEveryScreen)
+TEST_F(LanguagesTest, APhraseFortyPercentLongerStillFitsEveryShippedScreen)
 {
     PseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
