@@ -194,11 +194,12 @@ void ExplorerTally::renumber(const std::vector<std::string>& explorers, int ques
             }
             if (!write)
                 return;
-            const FileRead r = readFileChecked(path, kTallyFileMaxBytes);
-            if (r.status != FileRead::Status::Ok)
-                return;
             bool setAside = false;
             Tally t = readOnDisk(path, explorer, true, &setAside);
+            if (setAside) {
+                std::lock_guard lock(shared->mutex);
+                shared->setAside.insert(explorer);
+            }
             const Tally before = t;
             renumberBest(t, quest, renumbering);
             if (t == before)
@@ -207,9 +208,6 @@ void ExplorerTally::renumber(const std::vector<std::string>& explorers, int ques
             if (!writeFileSafely(path, formatTallyFile(t), &why))
                 std::fprintf(stderr, "Ravelnook: could not renumber the tally in %s: %s\n", path.c_str(),
                              why.text().c_str());
-            std::lock_guard lock(shared->mutex);
-            if (setAside)
-                shared->setAside.insert(explorer);
         });
     }
 }
